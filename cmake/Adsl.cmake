@@ -1,0 +1,66 @@
+# Shared build helpers of the suite.
+
+set(ADSL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+
+if(ADSL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(ADSL_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "ADSL_BUILD_FUZZERS needs clang (libFuzzer)")
+    endif()
+    # Coverage for everything the fuzz targets reach; the runtime is linked
+    # into the fuzz targets only.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Environment every test runs with: no display needed, sanitizer reports fail the test.
+set(ADSL_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
+
+function(adsl_warnings target)
+    target_compile_options(${target} PRIVATE ${ADSL_WARNINGS})
+endfunction()
+
+# adsl_add_gtest(NAME SOURCES ... LIBS ... [ENVIRONMENT ...])
+# A GoogleTest executable; each test case becomes a CTest test.
+function(adsl_add_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    adsl_warnings(${name})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${ADSL_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+endfunction()
+
+# adsl_add_benchmark(NAME SOURCES ... LIBS ...)
+function(adsl_add_benchmark name)
+    if(NOT ADSL_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# adsl_add_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir)
+# The corpus folder is recorded so tools/run-fuzzers.sh can find it.
+function(adsl_add_fuzzer name)
+    if(NOT ADSL_BUILD_FUZZERS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${name} ${ARG_CORPUS}\n")
+endfunction()
+
+# The fuzzer list is written anew at each configure.
+file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "")

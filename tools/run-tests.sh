@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test, then each fuzz target for a
+# bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+bash tools/run-fuzzers.sh build-asan "${ADSL_FUZZ_SECONDS:-30}"
