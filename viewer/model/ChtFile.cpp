@@ -1,0 +1,191 @@
+#include "ChtFile.h"
+
+#include "panel/modem/ByteOrder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace viewer {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;
+
+// Places of the records in the older layout, as offsets in the file.
+struct OldLayout {
+    static constexpr std::size_t kManufInfo = 8;
+    static constexpr std::size_t kFirmwareText = 80;
+    static constexpr std::size_t kFirmwareTextSize = 20;
+    static constexpr std::size_t kFarEndIdentity = 100;
+    static constexpr std::size_t kBitRates = 136;
+    static constexpr std::size_t kNearEndLineData = 144;
+    static constexpr std::size_t kFarEndLineData = 156;
+    static constexpr std::size_t kErrorCounters = 290;
+    static constexpr std::size_t kCarrierMeasurements = 340;
+};
+static_assert(OldLayout::kCarrierMeasurements + modem::kCarrierMeasurementsSize == kOldBlockSize);
+
+// Copies `size` bytes from `from` in the file to `to` in the snapshot.
+void place(std::span<const std::byte> file, std::size_t from, std::size_t size,
+           LineSnapshot& snapshot, std::size_t to) {
+    std::copy_n(file.begin() + static_cast<long>(from), size,
+                snapshot.bytes().begin() + static_cast<long>(to));
+}
+
+// Reads as much of file[from, from + size) as there is into the snapshot at
+// the same offset; returns whether all of it was there.
+bool readInPlace(std::span<const std::byte> file, std::size_t from, std::size_t size,
+                 LineSnapshot& snapshot) {
+    const std::size_t available = file.size() > from ? std::min(size, file.size() - from) : 0;
+    place(file, from, available, snapshot, from);
+    return available == size;
+}
+
+void convertOldLayout(std::span<const std::byte> file, LineSnapshot& snapshot) {
+    using S = LineSnapshot;
+    snapshot.setBlockSize(S::kSize);
+    snapshot.setFormatVersion(S::kFormatVersion);
+    place(file, OldLayout::kManufInfo, modem::kManufInfoSize, snapshot, S::kManufInfoOffset);
+    auto firmware = snapshot.record<modem::kFirmwareVersionSize>(S::kFirmwareVersionOffset);
+    std::fill(firmware.begin(), firmware.end(), std::byte{0});
+    place(file, OldLayout::kFirmwareText, OldLayout::kFirmwareTextSize, snapshot,
+          S::kFirmwareVersionOffset);
+    place(file, OldLayout::kFarEndIdentity, modem::kFarEndIdentitySize, snapshot,
+          S::kFarEndIdentityOffset);
+    place(file, OldLayout::kBitRates, 4 * modem::kBitRateSize, snapshot, S::kBitRateNearFastOffset);
+    place(file, OldLayout::kNearEndLineData, modem::kNearEndLineDataSize, snapshot,
+          S::kNearEndLineDataOffset);
+    place(file, OldLayout::kFarEndLineData, modem::kFarEndLineDataSize, snapshot,
+          S::kFarEndLineDataOffset);
+    place(file, OldLayout::kErrorCounters, modem::kErrorCountersSize, snapshot,
+          S::kErrorCountersOffset);
+    place(file, OldLayout::kCarrierMeasurements, modem::kCarrierMeasurementsSize, snapshot,
+          S::kCarrierMeasurementsOffset);
+}
+
+} // namespace
+
+std::vector<std::byte> storeSnapshot(const LineSnapshot& snapshot) {
+    if (!snapshot.isValid()) {
+        return {};
+    }
+    const auto bytes = snapshot.bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+LineSnapshot loadSnapshot(std::span<const std::byte> file) {
+    LineSnapshot snapshot;
+    if (!readInPlace(file, 0, kHeaderSize, snapshot)) {
+        snapshot.setBlockSize(0);
+        return snapshot;
+    }
+    const std::uint32_t blockSize = snapshot.blockSize();
+    const std::uint32_t formatVersion = snapshot.formatVersion();
+    if (blockSize == LineSnapshot::kSize && formatVersion == LineSnapshot::kFormatVersion) {
+        if (!readInPlace(file, kHeaderSize, LineSnapshot::kSize - kHeaderSize, snapshot)) {
+            snapshot.setBlockSize(0);
+        }
+    } else if (blockSize == kOldBlockSize && formatVersion == kOldFormatVersion) {
+        // The old block is read whole before anything of it is converted.
+        if (file.size() < kOldBlockSize) {
+            snapshot.setBlockSize(0);
+        } else {
+            convertOldLayout(file, snapshot);
+        }
+    } else {
+        snapshot.setBlockSize(0);
+    }
+    return snapshot;
+}
+
+bool readChtFile(const std::string& path, LineSnapshot& snapshot, std::string& error) {
+    std::vector<std::byte> bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::byte buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            error = "cannot read " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + got);
+        if (bytes.size() >= LineSnapshot::kSize) {
+            break; // what follows the block is never looked at
+        }
+    }
+    ::close(fd);
+    snapshot = loadSnapshot(bytes);
+    return true;
+}
+
+bool writeChtFile(const std::string& path, const LineSnapshot& snapshot, std::string& error) {
+    return writeFileAtomically(path, storeSnapshot(snapshot), error);
+}
+
+bool writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
+                         std::string& error) {
+    // The temporary is created with the usual permissions of a new file (the
+    // umask applies), beside the target so that the rename stays atomic.
+    static std::atomic<unsigned> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const auto fail = [&](const char* what) {
+        error = std::string(what) + " " + path + ": " + std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            return fail("cannot write");
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0) {
+        return fail("cannot write");
+    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) {
+        return fail("cannot write");
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        return fail("cannot replace");
+    }
+    return true;
+}
+
+} // namespace viewer
