@@ -1,0 +1,22 @@
+#include "Clock.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace riredur {
+
+double clockSeconds()
+{
+    if (const char* pinned = std::getenv("RIREDUR_CLOCK"); pinned && *pinned) {
+        char* end = nullptr;
+        const double value = std::strtod(pinned, &end);
+        if (end != pinned && *end == '\0') {
+            return value;
+        }
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace riredur

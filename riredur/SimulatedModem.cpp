@@ -1,0 +1,568 @@
+#include "SimulatedModem.h"
+
+#include "ByteWriter.h"
+#include "Clock.h"
+#include "RecordLayout.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace riredur {
+
+namespace {
+
+constexpr std::int32_t kFailed = -1;
+constexpr double kTicksPerSecond = 1.0e7;
+constexpr char kSerialNumber[] = "ZX3B6E5104-000731";
+constexpr char kManufacturer[] = "Zephrix simulated ADSL modem";
+constexpr char kFirmwareVersion[] = "3.7.12 simulated";
+
+// Remote modem identity: a handshake vendor code of four letters and an
+// ANSI vendor number.
+constexpr std::uint8_t kGhsCountryCode = 0xB5;
+constexpr std::uint32_t kGhsVendorCode = 0x534D4C54; // "SMLT"
+constexpr std::uint16_t kGhsVendorSpecific = 0x0102;
+constexpr std::uint8_t kGhsRevision = 1;
+constexpr std::uint16_t kAnsiVendorCode = 57;
+constexpr std::uint8_t kAnsiVendorRevision = 3;
+constexpr std::uint8_t kAnsiRevision = 2;
+
+std::int8_t halfDbSigned(double db)
+{
+    return static_cast<std::int8_t>(std::clamp(std::lround(db * 2.0), -128L, 127L));
+}
+
+std::uint8_t halfDbUnsigned(double db)
+{
+    return static_cast<std::uint8_t>(std::clamp(std::lround(db * 2.0), 0L, 255L));
+}
+
+// Forward error corrections per second of showtime at a noise margin:
+// rare on a healthy line, a flood near zero margin.
+double correctionsPerSecond(double marginDb) { return 20.0 * std::pow(10.0, -marginDb / 5.0); }
+
+void copyOverride(const std::vector<std::byte>& bytes, std::byte* record)
+{
+    std::memcpy(record, bytes.data(), bytes.size());
+}
+
+} // namespace
+
+SimulatedModem& SimulatedModem::instance()
+{
+    static SimulatedModem modem;
+    return modem;
+}
+
+void SimulatedModem::trace(const std::string& line)
+{
+    const char* path = std::getenv("RIREDUR_TRACE");
+    if (!path || !*path) {
+        return;
+    }
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return;
+    }
+    // One write per line, so lines of several processes never interleave.
+    const std::string text = line + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+    ::close(fd);
+}
+
+StateStore& SimulatedModem::store()
+{
+    const std::string folder = StateStore::defaultFolder();
+    if (!store_ || folder != storeFolder_) {
+        store_ = std::make_unique<StateStore>(folder);
+        storeFolder_ = folder;
+    }
+    return *store_;
+}
+
+Scenario SimulatedModem::currentScenario()
+{
+    const char* path = std::getenv("RIREDUR_SCENARIO");
+    if (!path || !*path) {
+        return Scenario{};
+    }
+    Scenario scenario = loadScenario(path);
+    for (const std::string& warning : scenario.warnings) {
+        const std::string text = std::string("riredur: scenario ") + path + ": " + warning;
+        if (std::find(warned_.begin(), warned_.end(), text) == warned_.end()) {
+            warned_.push_back(text);
+            std::fprintf(stderr, "%s\n", text.c_str());
+        }
+    }
+    return scenario;
+}
+
+const LineProfile& SimulatedModem::profile(const LineConfig& config)
+{
+    if (!profile_ || !(config == profileConfig_)) {
+        profile_ = std::make_unique<LineProfile>(computeLine(config));
+        profileConfig_ = config;
+    }
+    return *profile_;
+}
+
+SimulatedModem::Moment SimulatedModem::moment()
+{
+    return momentOf(currentScenario(), store().read());
+}
+
+SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState state)
+{
+    Moment now;
+    now.scenario = std::move(scenario);
+    now.config = now.scenario.line;
+    now.modulation = now.config.modulation.value_or(state.modulation.value_or(code::kGdmt));
+    now.now = clockSeconds();
+    now.state = std::move(state);
+    now.status = lineStatus(now.state, now.config.impairment, now.modulation,
+                            now.config.stopDelayMs / 1000.0, now.now);
+    now.modemState = now.scenario.state.value_or(now.status.modemState);
+    now.showtime = now.modemState == code::kShowtime;
+    if (now.scenario.timeConnected) {
+        now.timeConnected = *now.scenario.timeConnected;
+    } else if (now.showtime) {
+        // A pinned showtime counts from the start of the activation.
+        const double since = now.status.showtime ? now.status.linkUpAt
+                             : now.status.active ? now.state.activationStart
+                                                 : now.now;
+        now.timeConnected =
+            static_cast<std::uint64_t>(std::max(0.0, now.now - since) * kTicksPerSecond);
+    }
+    if (now.scenario.state) {
+        now.errorSeconds = now.showtime && now.status.active
+                               ? std::max(0.0, now.now - now.state.activationStart)
+                               : 0.0;
+    } else {
+        now.errorSeconds = now.status.showtimeSeconds;
+    }
+    return now;
+}
+
+std::array<std::uint64_t, kErrorCounterCount> SimulatedModem::errorCounts(const Moment& now)
+{
+    std::array<std::uint64_t, kErrorCounterCount> counts = now.state.errorBase;
+    const LineProfile& line = profile(now.config);
+    if (!line.trained) {
+        return counts;
+    }
+    // Errors show on the channel that carries the data: slot 0 fast, 1 interleaved.
+    const std::size_t channel = now.config.channel == BearerChannel::Fast ? 0 : 1;
+    const double margins[2] = {line.downstream.marginDb, line.upstream.marginDb};
+    for (std::size_t end = 0; end < 2; ++end) {
+        const double fec = correctionsPerSecond(margins[end]);
+        const double perSecond[3] = {fec, fec / 25.0, fec / 60.0};
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            const std::size_t slot = end * 6 + kind * 2 + channel;
+            // A fixed offset per counter keeps them from ticking in step.
+            const double offset = static_cast<double>(slot) / kErrorCounterCount;
+            counts[slot] +=
+                static_cast<std::uint64_t>(std::floor(perSecond[kind] * now.errorSeconds + offset));
+        }
+    }
+    return counts;
+}
+
+std::vector<Circuit> SimulatedModem::provisioned(const Moment& now) const
+{
+    std::vector<Circuit> circuits =
+        now.state.circuits.value_or(std::vector<Circuit>{kDefaultCircuit});
+    circuits.insert(circuits.end(), now.scenario.circuits.begin(), now.scenario.circuits.end());
+    return circuits;
+}
+
+std::int32_t SimulatedModem::openAdsl() { return 0; }
+
+std::int32_t SimulatedModem::closeAdsl() { return 0; }
+
+std::int32_t SimulatedModem::initAdsl()
+{
+    std::lock_guard guard(mutex_);
+    // The driver starts a fresh line when it is loaded.
+    store().update([](LineState& state) {
+        if (state.phase != LinePhase::Fresh) {
+            return false;
+        }
+        state.phase = LinePhase::Active;
+        state.activationStart = clockSeconds();
+        return true;
+    });
+    return 0;
+}
+
+std::int32_t SimulatedModem::exitAdsl() { return 0; }
+
+std::int32_t SimulatedModem::getStateInfo(void* record)
+{
+    std::lock_guard guard(mutex_);
+    const Moment now = moment();
+    if (!record || !now.scenario.present) {
+        return kFailed;
+    }
+    if (now.scenario.stateInfoResult != 0) {
+        return now.scenario.stateInfoResult;
+    }
+    namespace f = layout::stateinfo;
+    ByteWriter out(std::span(static_cast<std::byte*>(record), f::kSize));
+    out.putI32(f::kModemState, now.modemState);
+    out.putI32(f::kRemoteReport, now.scenario.remoteReport.value_or(now.status.remoteReport));
+    out.putI32(f::kFailureCode, now.scenario.failureCode.value_or(now.status.failureCode));
+    out.putI32(f::kFailureKind, now.scenario.failureKind.value_or(now.status.failureKind));
+    out.putU64(f::kTimeConnected, now.timeConnected);
+    return 0;
+}
+
+std::int32_t SimulatedModem::getState()
+{
+    std::lock_guard guard(mutex_);
+    const Moment now = moment();
+    return now.scenario.present ? now.modemState : kFailed;
+}
+
+std::int32_t SimulatedModem::getData(std::int32_t selector, void* record)
+{
+    std::lock_guard guard(mutex_);
+    const std::size_t size = layout::selectorSize(selector);
+    if (!record || size == 0) {
+        return kFailed;
+    }
+    const Moment now = moment();
+    if (!now.scenario.present) {
+        return kFailed;
+    }
+    const std::string entry = selectorEntry(selector);
+    if (const auto failure = now.scenario.failure(entry)) {
+        return *failure;
+    }
+    auto* bytes = static_cast<std::byte*>(record);
+    if (const auto* pinned = now.scenario.record(entry)) {
+        copyOverride(*pinned, bytes);
+        return 0;
+    }
+    return fillRecord(now, selector, bytes);
+}
+
+std::int32_t SimulatedModem::fillRecord(const Moment& now, std::int32_t selector,
+                                        std::byte* record)
+{
+    ByteWriter out(std::span(record, layout::selectorSize(selector)));
+    out.zero();
+    const LineProfile& line = profile(now.config);
+    // Line data exists only while the line is up; the counters and the
+    // firmware are always there.
+    const bool live = now.showtime && line.trained;
+    switch (selector) {
+    case layout::kErrorCounters: {
+        const auto counts = errorCounts(now);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const std::size_t offset = i < 6 ? layout::errors::kNearBlock + 2 * i
+                                             : layout::errors::kFarBlock + 2 * (i - 6);
+            // The record's counters are 16 bits wide and wrap.
+            out.putU16(offset, static_cast<std::uint16_t>(counts[i] & 0xFFFFu));
+        }
+        break;
+    }
+    case layout::kDefectFlags: {
+        namespace d = layout::defects;
+        std::uint32_t nearDefects = 0;
+        std::uint32_t farDefects = 0;
+        if (!live) {
+            nearDefects = d::kLossOfSignal | d::kLossOfFrame;
+        } else {
+            const double lowMargin = now.config.targetMarginDb - 2.0;
+            if (line.downstream.marginDb < lowMargin) {
+                nearDefects |= d::kLossOfMargin;
+            }
+            if (line.upstream.marginDb < lowMargin) {
+                farDefects |= d::kLossOfMargin;
+            }
+            if (now.status.aboutToDrop) {
+                nearDefects |= d::kLossOfSignal | d::kLossOfFrame;
+                farDefects |= now.config.channel == BearerChannel::Fast
+                                  ? d::kLossOfCellDelineationFast
+                                  : d::kLossOfCellDelineationInterleaved;
+            }
+        }
+        out.putU32(d::kNear, nearDefects);
+        out.putU32(d::kFar, farDefects);
+        break;
+    }
+    case layout::kFarEndIdentity: {
+        if (!live) {
+            break;
+        }
+        namespace f = layout::farendidentity;
+        out.putU8(f::kGhsCountryCode, kGhsCountryCode);
+        out.putU32(f::kGhsVendorCode, kGhsVendorCode);
+        out.putU16(f::kGhsVendorSpecific, kGhsVendorSpecific);
+        out.putU8(f::kGhsRevision, kGhsRevision);
+        out.putU16(f::kAnsiVendorCode, kAnsiVendorCode);
+        out.putU8(f::kAnsiVendorRevision, kAnsiVendorRevision);
+        out.putU8(f::kAnsiRevision, kAnsiRevision);
+        break;
+    }
+    case layout::kNearEndLineData: {
+        namespace f = layout::lineparams;
+        out.putU32(f::kModulation, now.modulation);
+        if (!live) {
+            break;
+        }
+        out.putU16(f::kCapacityOccupation,
+                   static_cast<std::uint16_t>(line.downstream.capacityPercent));
+        out.putI8(f::kNoiseMargin, halfDbSigned(line.downstream.marginDb));
+        out.putI8(f::kOutputPower, halfDbSigned(line.upstream.outputPowerDbm));
+        out.putU8(f::kAttenuation, halfDbUnsigned(line.downstream.attenuationDb));
+        break;
+    }
+    case layout::kFarEndLineData: {
+        if (!live) {
+            break;
+        }
+        namespace f = layout::lineparams;
+        out.putU16(f::kCapacityOccupation,
+                   static_cast<std::uint16_t>(line.upstream.capacityPercent));
+        out.putI8(f::kNoiseMargin, halfDbSigned(line.upstream.marginDb));
+        out.putI8(f::kOutputPower, halfDbSigned(line.downstream.outputPowerDbm));
+        out.putU8(f::kAttenuation, halfDbUnsigned(line.upstream.attenuationDb));
+        for (std::size_t i = 0; i < f::kBitAllocationSize; ++i) {
+            const auto packed =
+                static_cast<std::uint8_t>((line.bits[2 * i] << 4) | (line.bits[2 * i + 1] & 0x0F));
+            out.putU8(f::kBitAllocation + i, packed);
+        }
+        break;
+    }
+    case layout::kBitRateNearFast:
+    case layout::kBitRateFarFast:
+    case layout::kBitRateNearInterleaved:
+    case layout::kBitRateFarInterleaved: {
+        if (!live) {
+            break;
+        }
+        const bool fastSelector =
+            selector == layout::kBitRateNearFast || selector == layout::kBitRateFarFast;
+        const bool nearSelector =
+            selector == layout::kBitRateNearFast || selector == layout::kBitRateNearInterleaved;
+        const bool carried = fastSelector == (now.config.channel == BearerChannel::Fast);
+        const int rate = nearSelector ? line.downstream.rateKbps : line.upstream.rateKbps;
+        out.putU16(0, static_cast<std::uint16_t>(carried ? rate : 0));
+        break;
+    }
+    case layout::kFirmwareVersion:
+        out.putText(0, layout::selectorSize(selector), kFirmwareVersion);
+        break;
+    case layout::kCarrierMeasurements: {
+        if (!live) {
+            break;
+        }
+        namespace f = layout::carriers;
+        for (std::size_t i = 0; i < layout::kCarrierCount; ++i) {
+            out.putF32(f::kEchoNoise + 4 * i, line.echoNoise[i]);
+            out.putF32(f::kReceivePath + 8 * i, line.receiveReal[i]);
+            out.putF32(f::kReceivePath + 8 * i + 4, line.receiveImag[i]);
+        }
+        break;
+    }
+    default:
+        return kFailed;
+    }
+    return out.broken() ? kFailed : 0;
+}
+
+std::int32_t SimulatedModem::getManufInfo(void* record)
+{
+    std::lock_guard guard(mutex_);
+    const Moment now = moment();
+    if (!record || !now.scenario.present) {
+        return kFailed;
+    }
+    if (const auto failure = now.scenario.failure("manuf")) {
+        return *failure;
+    }
+    auto* bytes = static_cast<std::byte*>(record);
+    if (const auto* pinned = now.scenario.record("manuf")) {
+        copyOverride(*pinned, bytes);
+        return 0;
+    }
+    namespace f = layout::manuf;
+    ByteWriter out(std::span(bytes, f::kSize));
+    out.zero();
+    out.putU32(f::kHardwareId, kHardwareId);
+    out.putText(f::kSerialNumber, f::kSerialNumberCapacity, kSerialNumber);
+    out.putText(f::kManufacturer, f::kManufacturerCapacity, kManufacturer);
+    return out.broken() ? kFailed : 0;
+}
+
+std::int32_t SimulatedModem::getIconInfo(void* record)
+{
+    std::lock_guard guard(mutex_);
+    const Moment now = moment();
+    if (!record || !now.scenario.present) {
+        return kFailed;
+    }
+    if (const auto failure = now.scenario.failure("icon")) {
+        return *failure;
+    }
+    auto* bytes = static_cast<std::byte*>(record);
+    if (const auto* pinned = now.scenario.record("icon")) {
+        copyOverride(*pinned, bytes);
+        return 0;
+    }
+    namespace f = layout::icon;
+    ByteWriter out(std::span(bytes, f::kSize));
+    out.zero();
+    out.putU64(f::kTimeConnected, now.timeConnected);
+    return out.broken() ? kFailed : 0;
+}
+
+std::int32_t SimulatedModem::start()
+{
+    std::lock_guard guard(mutex_);
+    store().update([](LineState& state) {
+        if (state.phase == LinePhase::Active) {
+            return false; // already activating or up
+        }
+        state.phase = LinePhase::Active;
+        state.activationStart = clockSeconds();
+        state.failureCode = -1;
+        state.failureKind = -1;
+        state.remoteReport = -1;
+        return true;
+    });
+    return 0;
+}
+
+std::int32_t SimulatedModem::stop()
+{
+    std::uint64_t token = 0;
+    int delayMs = 0;
+    {
+        std::lock_guard guard(mutex_);
+        Scenario scenario = currentScenario();
+        delayMs = scenario.line.stopDelayMs;
+        store().update([&](LineState& state) {
+            const Moment now = momentOf(scenario, state);
+            if (state.phase != LinePhase::Active) {
+                token = 0;
+                return false;
+            }
+            // The counts of this activation become the base of the next one.
+            state.errorBase = errorCounts(now);
+            state.failureCode = now.status.failureCode;
+            state.failureKind = now.status.failureKind;
+            state.remoteReport = code::kReportL3Executed;
+            state.phase = LinePhase::Stopping;
+            state.stopStarted = now.now;
+            token = ++state.stopToken;
+            return true;
+        });
+    }
+    // The line is taken down while other threads keep polling.
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    if (token != 0) {
+        std::lock_guard guard(mutex_);
+        store().update([token](LineState& state) {
+            if (state.phase != LinePhase::Stopping || state.stopToken != token) {
+                return false; // started again meanwhile
+            }
+            state.phase = LinePhase::Idle;
+            return true;
+        });
+    }
+    return 0;
+}
+
+std::int32_t SimulatedModem::oamCtrl(void* record)
+{
+    std::lock_guard guard(mutex_);
+    namespace f = layout::oam;
+    if (!record) {
+        return kFailed;
+    }
+    auto* bytes = static_cast<std::byte*>(record);
+    const auto readU16 = [bytes](std::size_t offset) {
+        return static_cast<std::uint16_t>(std::to_integer<unsigned>(bytes[offset]) |
+                                          (std::to_integer<unsigned>(bytes[offset + 1]) << 8));
+    };
+    if (readU16(f::kHeader) != f::kHeaderValue) {
+        return kFailed;
+    }
+    const std::uint16_t command = readU16(f::kCommand);
+    const Circuit circuit{readU16(f::kVpi), readU16(f::kVci)};
+    Scenario scenario = currentScenario();
+    if (!scenario.present) {
+        return kFailed;
+    }
+    if (const auto failure = scenario.failure("oam")) {
+        return *failure;
+    }
+    OamCounters counters;
+    store().update([&](LineState& state) {
+        const Moment now = momentOf(scenario, state);
+        bool changed = false;
+        if ((command & f::kResetCounters) != 0 && state.oam.erase(circuit) > 0) {
+            changed = true;
+        }
+        const auto circuits = provisioned(now);
+        const bool answered =
+            std::find(circuits.begin(), circuits.end(), circuit) != circuits.end();
+        // One loopback cell per call goes out and comes back while the ATM
+        // layer runs (showtime) on a circuit the far end knows.
+        if ((command & f::kGenerateLoopback) != 0 && answered && now.showtime) {
+            ++state.oam[circuit].farLoopback;
+            changed = true;
+        }
+        const auto found = state.oam.find(circuit);
+        counters = found == state.oam.end() ? OamCounters{} : found->second;
+        return changed;
+    });
+    ByteWriter out(std::span(bytes, f::kSize));
+    out.putU32(f::kCcCells, counters.cc);
+    out.putU32(f::kRdiCells, counters.rdi);
+    out.putU32(f::kAisCells, counters.ais);
+    out.putU32(f::kFarLoopbackCells, counters.farLoopback);
+    out.putU32(f::kNearLoopbackCells, counters.nearLoopback);
+    return out.broken() ? kFailed : 0;
+}
+
+std::int32_t SimulatedModem::taskBarRun() { return 0; }
+
+std::int32_t SimulatedModem::taskBarExit() { return 0; }
+
+void SimulatedModem::reset()
+{
+    std::lock_guard guard(mutex_);
+    store().clear();
+}
+
+void SimulatedModem::provision(const std::vector<Circuit>& circuits)
+{
+    std::lock_guard guard(mutex_);
+    store().update([&](LineState& state) {
+        state.circuits = circuits;
+        return true;
+    });
+}
+
+void SimulatedModem::setModulation(std::uint32_t modulation)
+{
+    std::lock_guard guard(mutex_);
+    store().update([&](LineState& state) {
+        state.modulation = modulation;
+        return true;
+    });
+}
+
+} // namespace riredur
