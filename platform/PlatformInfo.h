@@ -28,7 +28,8 @@ public:
 //    exists or can be created and is writable, else $XDG_DATA_HOME/zephrix-adsl
 //    (~/.local/share when unset), created when missing.
 //  - suiteLibraryDirectory: the running program's folder when it holds the
-//    suite's libraries (a build tree), else <program folder>/../lib/zephrix-adsl.
+//    suite's libraries (a build tree), else <program folder>/../<libdir>/zephrix-adsl,
+//    the folder the libraries are installed to.
 class SystemPlatformInfo final : public PlatformInfo {
 public:
     bool isNtFamily() const override;
@@ -53,5 +54,8 @@ public:
 
 // The folder of the running program (from /proc/self/exe); empty when unknown.
 std::string programDirectory();
+
+// The suite's library folder for a program in programFolder (see suiteLibraryDirectory).
+std::string suiteLibraryDirectoryOf(const std::string& programFolder);
 
 } // namespace platform

@@ -16,8 +16,7 @@ namespace platform {
 //   [HKEY_CURRENT_USER\SOFTWARE\Vendor\Key]
 //   "name"="text with \\ and \" escaped"
 //   "count"=dword:0000000a
-//   "blob"=hex:01,02,\
-//     03
+//   "blob"=hex:01,02,03      (continued on the next line after a trailing backslash)
 //
 // The document keeps every line as it was read, so comments, keys of other
 // roots, values of other types and the file's line endings survive a change;
@@ -56,6 +55,8 @@ public:
     bool keyExists(std::string_view path) const;
     // Values of other types (hex:..., deletions) read as missing.
     std::optional<SettingValue> readValue(std::string_view path, std::string_view name) const;
+    // True for a value of any type, other types included.
+    bool hasValue(std::string_view path, std::string_view name) const;
     // Names of all values of the key, other types included, in stored order.
     std::vector<std::string> valueNames(std::string_view path) const;
 
@@ -82,6 +83,7 @@ private:
 
     static std::string canonicalPath(std::string_view path);
     std::string lineEnding() const;
+    void ensureHeader();
     bool insertValueLine(const std::string& keyPath, std::string raw);
     void appendKey(std::string_view path, std::vector<std::string> valueLines);
 

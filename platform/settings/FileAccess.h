@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The folder part of a path ("." for a bare file name).
+std::string parentFolder(const std::string& path);
+
+// True when this user may replace the file at path by renaming a new file
+// over it: the folder, or its nearest existing parent when it is missing, is
+// writable, and the file, when it exists, is not write-protected for this user.
+bool mayReplaceFile(const std::string& path);
+
+// Creates the folder and its missing parents with the given mode; true when it
+// exists afterwards.
+bool makeFolders(const std::string& folder, unsigned mode);
+
+} // namespace platform

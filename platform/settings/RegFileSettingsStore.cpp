@@ -1,0 +1,392 @@
+#include "RegFileSettingsStore.h"
+
+#include "FileAccess.h"
+#include "RegDocument.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Larger files are not settings files of ours; they read as unreadable.
+constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string homeFolder() {
+    std::string home = environment("HOME");
+    if (home.empty()) {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) {
+            home = entry->pw_dir;
+        }
+    }
+    return home;
+}
+
+std::string errorText(int error) {
+    return std::strerror(error);
+}
+
+// A file descriptor closed on scope exit.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool fsyncPath(const std::string& path, int flags) {
+    Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
+    return fd.valid() && ::fsync(fd.get()) == 0;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// What a settings file holds right now.
+struct Loaded {
+    enum class State { Missing, Ok, Corrupt, Unreadable };
+    State state = State::Missing;
+    RegDocument document;
+    std::string problem; // Corrupt, Unreadable: why
+};
+
+Loaded load(const std::string& path) {
+    Loaded loaded;
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.valid()) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return loaded;
+        }
+        loaded.state = Loaded::State::Unreadable;
+        loaded.problem = errorText(errno);
+        return loaded;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+        loaded.state = Loaded::State::Unreadable;
+        loaded.problem = "not a settings file (not a regular file or too large)";
+        return loaded;
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            loaded.state = Loaded::State::Unreadable;
+            loaded.problem = errorText(errno);
+            return loaded;
+        }
+        if (count == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > static_cast<std::size_t>(kMaxFileSize)) {
+            loaded.state = Loaded::State::Unreadable;
+            loaded.problem = "too large for a settings file";
+            return loaded;
+        }
+    }
+    RegDocument::ParseError error;
+    if (auto document = RegDocument::parse(text, &error)) {
+        loaded.state = Loaded::State::Ok;
+        loaded.document = std::move(*document);
+    } else {
+        loaded.state = Loaded::State::Corrupt;
+        loaded.problem = "line " + std::to_string(error.line) + ": " + error.reason;
+    }
+    return loaded;
+}
+
+} // namespace
+
+// One root's file: reads without a lock, changes under the lock.
+class RegFileSettingsStore::RootFile {
+public:
+    enum class Change { Refused, Unchanged, Changed };
+
+    RootFile(std::string path, SettingsRoot root)
+        : path_(std::move(path)), rootName_(rootKeyName(root)),
+          folderMode_(root == SettingsRoot::User ? 0700u : 0755u) {}
+
+    const std::string& path() const { return path_; }
+
+    std::string fullPath(std::string_view key) const {
+        std::string out(rootName_);
+        if (!key.empty()) {
+            out += '\\';
+            out += key;
+        }
+        return out;
+    }
+
+    // The file's document; empty when it is missing, corrupt or unreadable.
+    RegDocument read() const {
+        Loaded loaded = load(path_);
+        if (loaded.state == Loaded::State::Corrupt || loaded.state == Loaded::State::Unreadable) {
+            if (!warnedOnRead_.exchange(true)) {
+                std::fprintf(stderr, "settings: %s cannot be read (%s); its values are ignored\n",
+                             path_.c_str(), loaded.problem.c_str());
+            }
+            return RegDocument();
+        }
+        return std::move(loaded.document);
+    }
+
+    // Locks, reads again, applies change and replaces the file when it changed.
+    template <typename ChangeDocument> bool modify(ChangeDocument change) {
+        if (!makeFolders(parentFolder(path_), folderMode_)) {
+            return false;
+        }
+        Descriptor lock = openLock();
+        if (!lock.valid()) {
+            return false;
+        }
+        while (::flock(lock.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                return false;
+            }
+        }
+        if (!mayReplaceFile(path_)) {
+            return false;
+        }
+        Loaded loaded = load(path_);
+        bool mustWrite = false;
+        if (loaded.state == Loaded::State::Corrupt || loaded.state == Loaded::State::Unreadable) {
+            if (!setAside(loaded.problem)) {
+                return false;
+            }
+            loaded.document = RegDocument();
+            mustWrite = true;
+        }
+        const Change result = change(loaded.document);
+        if (result == Change::Refused) {
+            return false;
+        }
+        if (result == Change::Unchanged && !mustWrite) {
+            return true;
+        }
+        return replaceWith(loaded.document.serialize());
+    }
+
+    bool flush() const {
+        struct stat info {};
+        if (::stat(path_.c_str(), &info) != 0) {
+            return errno == ENOENT; // nothing written, nothing to make durable
+        }
+        return fsyncPath(path_, O_RDONLY) && fsyncPath(parentFolder(path_), O_RDONLY | O_DIRECTORY);
+    }
+
+private:
+    Descriptor openLock() const {
+        const std::string lockPath = path_ + ".lock";
+        Descriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!fd.valid() && errno == EACCES) {
+            // A lock file made by another user still serves for locking.
+            return Descriptor(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        }
+        return Descriptor(fd.release());
+    }
+
+    // Keeps a file that cannot be read under a new name, so nothing in it is lost.
+    bool setAside(const std::string& problem) const {
+        const std::string base = path_ + ".corrupt-" + timestamp();
+        std::string target = base;
+        for (int attempt = 1; ::access(target.c_str(), F_OK) == 0; ++attempt) {
+            target = base + "-" + std::to_string(attempt);
+        }
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
+            std::fprintf(stderr, "settings: %s cannot be read (%s) and not be kept aside (%s); not written\n",
+                         path_.c_str(), problem.c_str(), errorText(errno).c_str());
+            return false;
+        }
+        std::fprintf(stderr, "settings: %s cannot be read (%s); kept as %s, a new file is started\n",
+                     path_.c_str(), problem.c_str(), target.c_str());
+        return true;
+    }
+
+    bool replaceWith(const std::string& text) const {
+        static std::atomic<unsigned> counter{0};
+        const std::string folder = parentFolder(path_);
+        const std::string name = path_.substr(path_.find_last_of('/') + 1);
+        const std::string temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) +
+                                      "-" + std::to_string(counter++);
+        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd.valid()) {
+            return false;
+        }
+        struct stat old {};
+        if (::stat(path_.c_str(), &old) == 0) {
+            // The new file keeps the old one's permissions and, where allowed, its owner.
+            (void)::fchmod(fd.get(), old.st_mode & 07777);
+            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+                (void)::fchown(fd.get(), old.st_uid, old.st_gid);
+            }
+        }
+        const bool written = writeAll(fd.get(), text) && ::fsync(fd.get()) == 0;
+        const bool closed = ::close(fd.release()) == 0;
+        if (!written || !closed || ::rename(temporary.c_str(), path_.c_str()) != 0) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    std::string path_;
+    std::string_view rootName_;
+    unsigned folderMode_;
+    mutable std::atomic<bool> warnedOnRead_{false};
+};
+
+RegFileSettingsStore::RegFileSettingsStore(std::string machinePath, std::string userPath)
+    : machine_(std::make_unique<RootFile>(std::move(machinePath), SettingsRoot::Machine)),
+      user_(std::make_unique<RootFile>(std::move(userPath), SettingsRoot::User)) {}
+
+RegFileSettingsStore::~RegFileSettingsStore() = default;
+
+const RegFileSettingsStore::RootFile& RegFileSettingsStore::file(SettingsRoot root) const {
+    return root == SettingsRoot::Machine ? *machine_ : *user_;
+}
+
+RegFileSettingsStore::RootFile& RegFileSettingsStore::file(SettingsRoot root) {
+    return root == SettingsRoot::Machine ? *machine_ : *user_;
+}
+
+const std::string& RegFileSettingsStore::path(SettingsRoot root) const {
+    return file(root).path();
+}
+
+bool RegFileSettingsStore::keyExists(SettingsRoot root, std::string_view key) const {
+    const RootFile& rootFile = file(root);
+    return rootFile.read().keyExists(rootFile.fullPath(key));
+}
+
+std::optional<SettingValue> RegFileSettingsStore::readValue(SettingsRoot root, std::string_view key,
+                                                            std::string_view name) const {
+    const RootFile& rootFile = file(root);
+    return rootFile.read().readValue(rootFile.fullPath(key), name);
+}
+
+std::vector<std::string> RegFileSettingsStore::valueNames(SettingsRoot root,
+                                                          std::string_view key) const {
+    const RootFile& rootFile = file(root);
+    return rootFile.read().valueNames(rootFile.fullPath(key));
+}
+
+bool RegFileSettingsStore::createKey(SettingsRoot root, std::string_view key) {
+    RootFile& rootFile = file(root);
+    const std::string path = rootFile.fullPath(key);
+    return rootFile.modify([&](RegDocument& document) {
+        return document.createKey(path) ? RootFile::Change::Changed : RootFile::Change::Unchanged;
+    });
+}
+
+bool RegFileSettingsStore::writeValue(SettingsRoot root, std::string_view key,
+                                      std::string_view name, const SettingValue& value) {
+    if (!RegDocument::canStore(name, value)) {
+        return false;
+    }
+    RootFile& rootFile = file(root);
+    const std::string path = rootFile.fullPath(key);
+    return rootFile.modify([&](RegDocument& document) {
+        return document.setValue(path, name, value) ? RootFile::Change::Changed
+                                                    : RootFile::Change::Unchanged;
+    });
+}
+
+bool RegFileSettingsStore::deleteValue(SettingsRoot root, std::string_view key,
+                                       std::string_view name) {
+    RootFile& rootFile = file(root);
+    const std::string path = rootFile.fullPath(key);
+    // A value that is not there counts as deleted, writable root or not.
+    if (!rootFile.read().hasValue(path, name)) {
+        return true;
+    }
+    return rootFile.modify([&](RegDocument& document) {
+        return document.removeValue(path, name) ? RootFile::Change::Changed
+                                                : RootFile::Change::Unchanged;
+    });
+}
+
+bool RegFileSettingsStore::flush(SettingsRoot root) {
+    return file(root).flush();
+}
+
+std::string_view rootKeyName(SettingsRoot root) {
+    return root == SettingsRoot::Machine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
+std::string machineSettingsPath() {
+    const std::string configured = environment("ADSL_MACHINE_SETTINGS");
+    return configured.empty() ? std::string("/etc/zephrix-adsl/machine.reg") : configured;
+}
+
+std::string userSettingsPath() {
+    const std::string configured = environment("ADSL_USER_SETTINGS");
+    if (!configured.empty()) {
+        return configured;
+    }
+    std::string config = environment("XDG_CONFIG_HOME");
+    if (config.empty() || config.front() != '/') { // relative values are to be ignored
+        config = homeFolder() + "/.config";
+    }
+    return config + "/zephrix-adsl/user.reg";
+}
+
+std::unique_ptr<SettingsStore> openSystemSettings() {
+    return std::make_unique<RegFileSettingsStore>(machineSettingsPath(), userSettingsPath());
+}
+
+} // namespace platform
