@@ -1,0 +1,345 @@
+#include "FileSystem.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace profile {
+namespace {
+
+std::string describe(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closes now so that a failing close is seen; -1 with errno on failure.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool hasWriteBit(mode_t mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// A name for a temporary file beside the target: hidden, and not ending in
+// ".ins", so that one left behind by a crash is never listed as a profile.
+std::string temporaryName(const std::string& directory, const std::string& baseName) {
+    static std::atomic<unsigned> counter{0};
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(::getpid()),
+                  counter.fetch_add(1));
+    // Kept well inside the file-name limit whatever the target's name.
+    return directory + "/." + baseName.substr(0, 128) + suffix;
+}
+
+void syncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The path a write should go to: a symbolic link is replaced by its target.
+std::optional<std::string> resolveLink(const std::string& path) {
+    struct stat linkStatus{};
+    if (::lstat(path.c_str(), &linkStatus) != 0 || !S_ISLNK(linkStatus.st_mode)) {
+        return path;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return std::nullopt;
+    }
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+} // namespace
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+FileSystem& FileSystem::standard() {
+    static FileSystem instance;
+    return instance;
+}
+
+ssize_t FileSystem::writeSome(int fd, const char* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+
+int FileSystem::syncFile(int fd) {
+    return ::fsync(fd);
+}
+
+FileSystem::ReadResult FileSystem::readFile(const std::string& path) {
+    ReadResult result;
+    // Non-blocking, so that opening a pipe does not wait for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int error = errno;
+        result.status = error == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.error = describe("cannot open", path, error);
+        return result;
+    }
+    struct stat info{};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::Failed;
+        result.error = path + " is not a regular file";
+        return result;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxFileSize) {
+        result.status = ReadStatus::Failed;
+        result.error = path + " is too large for a profile";
+        return result;
+    }
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.status = ReadStatus::Failed;
+            result.error = describe("cannot read", path, errno);
+            result.contents.clear();
+            return result;
+        }
+        result.contents.append(buffer, static_cast<std::size_t>(count));
+        if (result.contents.size() > kMaxFileSize) {
+            result.status = ReadStatus::Failed;
+            result.error = path + " is too large for a profile";
+            result.contents.clear();
+            return result;
+        }
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+IoResult FileSystem::writeAll(int fd, std::string_view contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t count = writeSome(fd, contents.data() + written, contents.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return IoResult::failure(std::strerror(errno));
+        }
+        if (count == 0) {
+            return IoResult::failure(std::strerror(ENOSPC));
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return IoResult::success();
+}
+
+IoResult FileSystem::writeTemporary(const std::string& directory, const std::string& baseName,
+                                    std::string_view contents, mode_t createMode,
+                                    const struct stat* keep, std::string& tempPath) {
+    int fd = -1;
+    std::string candidate;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        candidate = temporaryName(directory, baseName);
+        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd < 0 && errno != EEXIST) {
+            return IoResult::failure(describe("cannot create a file in", directory, errno));
+        }
+    }
+    if (fd < 0) {
+        return IoResult::failure(describe("cannot create a file in", directory, EEXIST));
+    }
+    Descriptor file(fd);
+    auto fail = [&](const std::string& message) {
+        ::unlink(candidate.c_str());
+        return IoResult::failure(message);
+    };
+    if (keep != nullptr) {
+        if (keep->st_uid != ::geteuid() || keep->st_gid != ::getegid()) {
+            // Only possible with the right to do so; otherwise the saver owns the file.
+            [[maybe_unused]] const int ignored = ::fchown(fd, keep->st_uid, keep->st_gid);
+        }
+        if (::fchmod(fd, keep->st_mode & 07777) != 0) {
+            return fail(describe("cannot set the permissions of", candidate, errno));
+        }
+    }
+    if (const IoResult written = writeAll(fd, contents); !written) {
+        return fail("cannot write " + directory + "/" + baseName + ": " + written.error);
+    }
+    if (syncFile(fd) != 0) {
+        return fail(describe("cannot write", directory + "/" + baseName, errno));
+    }
+    if (file.close() != 0) {
+        return fail(describe("cannot write", directory + "/" + baseName, errno));
+    }
+    tempPath = candidate;
+    return IoResult::success();
+}
+
+IoResult FileSystem::replaceFile(const std::string& path, std::string_view contents) {
+    const auto target = resolveLink(path);
+    if (!target) {
+        return IoResult::failure(describe("cannot follow the link", path, errno));
+    }
+    struct stat existing{};
+    const bool exists = ::stat(target->c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) {
+        return IoResult::failure(describe("cannot reach", *target, errno));
+    }
+    if (exists) {
+        if (!S_ISREG(existing.st_mode)) {
+            return IoResult::failure(*target + " is not a regular file");
+        }
+        if (isReadOnly(*target)) {
+            return IoResult::failure(describe("cannot write", *target, EACCES));
+        }
+    }
+    const std::string directory = directoryOf(*target);
+    std::string tempPath;
+    if (IoResult written = writeTemporary(directory, baseNameOf(*target), contents, 0666,
+                                          exists ? &existing : nullptr, tempPath);
+        !written) {
+        return written;
+    }
+    if (::rename(tempPath.c_str(), target->c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        return IoResult::failure(describe("cannot replace", *target, error));
+    }
+    syncDirectory(directory);
+    return IoResult::success();
+}
+
+IoResult FileSystem::createFile(const std::string& path, std::string_view contents, mode_t mode) {
+    const std::string directory = directoryOf(path);
+    std::string tempPath;
+    if (IoResult written =
+            writeTemporary(directory, baseNameOf(path), contents, mode, nullptr, tempPath);
+        !written) {
+        return written;
+    }
+    // A hard link is put in place only when the name is free, atomically.
+    const int linked = ::link(tempPath.c_str(), path.c_str());
+    const int error = errno;
+    ::unlink(tempPath.c_str());
+    if (linked != 0) {
+        return IoResult::failure(describe("cannot create", path, error));
+    }
+    syncDirectory(directory);
+    return IoResult::success();
+}
+
+IoResult FileSystem::removeFile(const std::string& path) {
+    struct stat info{};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? IoResult::success()
+                               : IoResult::failure(describe("cannot delete", path, errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return IoResult::failure(describe("cannot delete", path, EISDIR));
+    }
+    if (S_ISREG(info.st_mode) && !hasWriteBit(info.st_mode) &&
+        ::chmod(path.c_str(), info.st_mode | S_IWUSR) != 0) {
+        return IoResult::failure(describe("cannot make writable", path, errno));
+    }
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return IoResult::failure(describe("cannot delete", path, errno));
+    }
+    return IoResult::success();
+}
+
+std::optional<FileStatus> FileSystem::status(const std::string& path) const {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileStatus{S_ISDIR(info.st_mode), S_ISREG(info.st_mode), info.st_mode};
+}
+
+bool FileSystem::isReadOnly(const std::string& path) const {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    return !hasWriteBit(info.st_mode) || ::access(path.c_str(), W_OK) != 0;
+}
+
+std::vector<std::string> FileSystem::listDirectory(const std::string& directory) const {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool FileSystem::makeDirectories(const std::string& directory) {
+    std::string path;
+    std::size_t pos = 0;
+    while (pos <= directory.size()) {
+        const std::size_t slash = directory.find('/', pos);
+        const std::size_t end = slash == std::string::npos ? directory.size() : slash;
+        path = directory.substr(0, end);
+        if (!path.empty()) {
+            ::mkdir(path.c_str(), 0777);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        pos = slash + 1;
+    }
+    const auto info = status(directory);
+    return info && info->isDirectory;
+}
+
+bool FileSystem::isWritableDirectory(const std::string& directory) const {
+    const auto info = status(directory);
+    return info && info->isDirectory && ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace profile

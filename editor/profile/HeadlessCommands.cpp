@@ -1,0 +1,90 @@
+#include "HeadlessCommands.h"
+
+#include "ProfileFile.h"
+#include "ProfileJson.h"
+#include "ProfileStore.h"
+
+namespace profile {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int show(const std::string& path, std::ostream& out, std::ostream& err, FileSystem& files) {
+    ProfileModel model;
+    if (!ReadProfile(model, path, files)) {
+        err << "profilekit: " << files.readFile(path).error << "\n";
+        return kExitFailure;
+    }
+    out << ProfileToJson(model);
+    return kExitOk;
+}
+
+int upgrade(const std::string& path, std::ostream& err, FileSystem& files) {
+    ProfileModel model;
+    if (!ReadProfile(model, path, files)) {
+        err << "profilekit: " << files.readFile(path).error << "\n";
+        return kExitFailure;
+    }
+    if (const IoResult saved = WriteProfile(model, path, files); !saved) {
+        err << "profilekit: " << saved.error << "\n";
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int list(const std::string& directory, std::ostream& out, std::ostream& err, FileSystem& files) {
+    const auto info = files.status(directory);
+    if (!info || !info->isDirectory) {
+        err << "profilekit: " << directory << " is not a directory\n";
+        return kExitFailure;
+    }
+    for (const ProfileEntry& entry : ScanProfiles(directory, files)) {
+        out << entry.fileName << '\t' << entry.description << '\n';
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+void printHeadlessUsage(std::ostream& err) {
+    err << "usage: profilekit [show FILE | upgrade FILE | list DIR]\n"
+           "  show FILE     print the profile read from FILE as JSON\n"
+           "  upgrade FILE  read FILE and save it as the editor does\n"
+           "  list DIR      print the listable profiles of DIR, one per line\n"
+           "Without a command the profile editor opens.\n";
+}
+
+std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments,
+                                      std::ostream& out, std::ostream& err, FileSystem& files) {
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    const std::string& command = arguments.front();
+    if (command == "--help" || command == "-h") {
+        printHeadlessUsage(out);
+        return kExitOk;
+    }
+    if (command.starts_with("-")) {
+        return std::nullopt;
+    }
+    const bool known = command == "show" || command == "upgrade" || command == "list";
+    if (!known || arguments.size() != 2) {
+        if (!known) {
+            err << "profilekit: unknown command: " << command << "\n";
+        }
+        printHeadlessUsage(err);
+        return kExitUsage;
+    }
+    const std::string& target = arguments[1];
+    if (command == "show") {
+        return show(target, out, err, files);
+    }
+    if (command == "upgrade") {
+        return upgrade(target, err, files);
+    }
+    return list(target, out, err, files);
+}
+
+} // namespace profile

@@ -1,0 +1,40 @@
+#pragma once
+
+// Reading and writing a profile file: which keys of which sections fill the
+// model, the exact order in which a save sets and deletes the keys the editor
+// owns, and the rule that says whether a file is a profile at all.
+
+#include "FileSystem.h"
+#include "IniDocument.h"
+#include "ProfileModel.h"
+
+#include <optional>
+#include <string>
+
+namespace profile {
+
+// Fills the model from the document. Absent keys take their defaults; slots
+// that are not read keep what they held.
+void ReadProfile(ProfileModel& model, const IniDocument& document);
+// Sets or deletes the keys the editor owns, in their fixed order; every other
+// line of the document stays as it is.
+void WriteProfile(const ProfileModel& model, IniDocument& document);
+
+// Fills the model from the file; a file that does not exist reads as all
+// defaults. False when the file exists but cannot be read (the model then
+// holds the defaults too).
+bool ReadProfile(ProfileModel& model, const std::string& path,
+                 FileSystem& files = FileSystem::standard());
+// Applies the owned keys to the file's text and replaces the file atomically.
+// A file that cannot be read or written is left as it was and the failure is
+// returned.
+IoResult WriteProfile(const ProfileModel& model, const std::string& path,
+                      FileSystem& files = FileSystem::standard());
+
+// The description of the file when it is a profile the lists show: a regular,
+// non-hidden "*.ins" file whose version reads "1.0" or "1.1" and whose
+// description is not empty.
+std::optional<std::string> IsListableProfile(const std::string& path,
+                                             FileSystem& files = FileSystem::standard());
+
+} // namespace profile

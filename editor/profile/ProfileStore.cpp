@@ -1,0 +1,178 @@
+#include "ProfileStore.h"
+
+#include "ProfileFile.h"
+#include "TextRules.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace profile {
+namespace {
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+std::string withTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+std::optional<std::string> userDataDirectory(const DirectoryEnvironment& environment) {
+    // Only an absolute XDG_DATA_HOME counts; otherwise its default under HOME.
+    if (environment.dataHome && environment.dataHome->front() == '/') {
+        return *environment.dataHome + "/zephrix-adsl";
+    }
+    if (environment.home) {
+        return *environment.home + "/.local/share/zephrix-adsl";
+    }
+    return std::nullopt;
+}
+
+std::string_view trimWhiteSpace(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const auto begin = text.find_first_not_of(kWhiteSpace);
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(kWhiteSpace) - begin + 1);
+}
+
+void sayOnce(const std::string& message) {
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+}
+
+} // namespace
+
+DirectoryEnvironment DirectoryEnvironment::fromProcess() {
+    return {environmentValue("ADSL_SYSTEM_DIR"), environmentValue("XDG_DATA_HOME"),
+            environmentValue("HOME")};
+}
+
+std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, FileSystem& files) {
+    if (environment.systemDirectory) {
+        return *environment.systemDirectory;
+    }
+    const std::string shared(kDefaultSystemDirectory);
+    if (files.makeDirectories(shared + "/InsFiles") && files.isWritableDirectory(shared + "/InsFiles")) {
+        return shared;
+    }
+    const auto own = userDataDirectory(environment);
+    if (!own) {
+        return shared;
+    }
+    sayOnce(shared + " cannot be written by this user; profiles are kept in " + *own +
+            "/InsFiles instead");
+    return *own;
+}
+
+std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
+                                    const DirectoryEnvironment& environment, FileSystem& files) {
+    std::string directory;
+    const auto configured =
+        settings.readValue(platform::SettingsRoot::Machine, platform::kPackageKey, kInsSourcePathValue);
+    if (configured && configured->type == platform::SettingValue::Type::String &&
+        !configured->text.empty()) {
+        directory = withTrailingSlash(configured->text);
+    } else {
+        // No key, or a key without a usable InsSourcePath: the default place.
+        directory = withTrailingSlash(ResolveSystemDirectory(environment, files) + "/InsFiles");
+    }
+    files.makeDirectories(directory.size() > 1 ? directory.substr(0, directory.size() - 1) : directory);
+    return directory;
+}
+
+std::vector<ProfileEntry> ScanProfiles(const std::string& directory, FileSystem& files) {
+    std::vector<ProfileEntry> found;
+    const std::string base = withTrailingSlash(directory);
+    for (std::string& name : files.listDirectory(directory)) {
+        if (auto description = IsListableProfile(base + name, files)) {
+            found.push_back({std::move(name), std::move(*description)});
+        }
+    }
+    ProfileList sorted;
+    sorted.assign(std::move(found));
+    return sorted.entries();
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list) {
+    NewFileName result;
+    result.name = std::string(trimWhiteSpace(text));
+    if (!endsWithNoCase(result.name, ".ins")) {
+        result.name += ".ins";
+    }
+    if (!IsPlainFileName(result.name) ||
+        result.name.find_first_of("*?\r\n") != std::string::npos) {
+        result.verdict = NewFileName::Verdict::Invalid;
+    } else if (list.contains(result.name)) {
+        result.verdict = NewFileName::Verdict::Duplicate;
+    } else {
+        result.verdict = NewFileName::Verdict::Accepted;
+    }
+    return result;
+}
+
+IoResult DeleteProfileFile(const std::string& directory, std::string_view name, FileSystem& files) {
+    if (!IsPlainFileName(name)) {
+        return IoResult::failure("not a file name of the profile directory: " + std::string(name));
+    }
+    return files.removeFile(withTrailingSlash(directory) + std::string(name));
+}
+
+ImportResult ImportProfileFile(const std::string& directory, const std::string& sourcePath,
+                               const ProfileList& listed, FileSystem& files) {
+    ImportResult result;
+    result.name = baseNameOf(sourcePath);
+    if (!IsPlainFileName(result.name)) {
+        result.error = "not a file that can be imported: " + sourcePath;
+        return result;
+    }
+    if (listed.contains(result.name)) {
+        result.outcome = ImportResult::Outcome::Duplicate;
+        return result;
+    }
+    const FileSystem::ReadResult source = files.readFile(sourcePath);
+    if (source.status != FileSystem::ReadStatus::Ok) {
+        result.error = source.error;
+        return result;
+    }
+    const auto sourceStatus = files.status(sourcePath);
+    const mode_t mode = sourceStatus ? (sourceStatus->mode & 0777) : 0666;
+    if (const IoResult created =
+            files.createFile(withTrailingSlash(directory) + result.name, source.contents, mode);
+        !created) {
+        result.error = created.error;
+        return result;
+    }
+    result.outcome = ImportResult::Outcome::Imported;
+    return result;
+}
+
+IoResult ExportProfileFile(const std::string& directory, std::string_view name,
+                           const std::string& targetPath, FileSystem& files) {
+    if (!IsPlainFileName(name)) {
+        return IoResult::failure("not a file name of the profile directory: " + std::string(name));
+    }
+    const FileSystem::ReadResult source = files.readFile(withTrailingSlash(directory) + std::string(name));
+    if (source.status != FileSystem::ReadStatus::Ok) {
+        return IoResult::failure(source.error);
+    }
+    return files.replaceFile(targetPath, source.contents);
+}
+
+} // namespace profile

@@ -1,0 +1,88 @@
+#pragma once
+
+// The profile directory and the store operations on it: where the directory
+// is, which of its files are listed, the name rule for a new profile, and
+// delete, import and export. Every failure of the file system is returned to
+// the caller. File names are checked so that nothing outside the profile
+// directory is ever read, written or deleted through them.
+
+#include "FileSystem.h"
+#include "ProfileList.h"
+
+#include "platform/settings/SettingsStore.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace profile {
+
+// What the directory resolution reads from the process environment.
+struct DirectoryEnvironment {
+    std::optional<std::string> systemDirectory; // ADSL_SYSTEM_DIR
+    std::optional<std::string> dataHome;        // XDG_DATA_HOME
+    std::optional<std::string> home;            // HOME
+
+    static DirectoryEnvironment fromProcess();
+};
+
+inline constexpr std::string_view kDefaultSystemDirectory = "/var/lib/zephrix-adsl";
+inline constexpr std::string_view kInsSourcePathValue = "InsSourcePath";
+
+// The suite's system directory: ADSL_SYSTEM_DIR when set; else the shared
+// default, or the user's data directory when the shared one cannot be created
+// or written by this user (said once on stderr).
+std::string ResolveSystemDirectory(const DirectoryEnvironment& environment,
+                                   FileSystem& files = FileSystem::standard());
+
+// The profile directory, ending in '/', created when missing: InsSourcePath of
+// the machine settings when it holds a text, else "InsFiles" in the system
+// directory.
+std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
+                                    const DirectoryEnvironment& environment =
+                                        DirectoryEnvironment::fromProcess(),
+                                    FileSystem& files = FileSystem::standard());
+
+// The listable profiles of the directory, sorted as the editor lists them.
+std::vector<ProfileEntry> ScanProfiles(const std::string& directory,
+                                       FileSystem& files = FileSystem::standard());
+
+// A bare file name that stays inside the directory: not empty, no '/' or '\\',
+// not "." or "..", no NUL.
+bool IsPlainFileName(std::string_view name);
+
+struct NewFileName {
+    enum class Verdict { Accepted, Invalid, Duplicate };
+    Verdict verdict = Verdict::Invalid;
+    std::string name; // the adjusted name, shown back to the user in every case
+};
+
+// Trims the text, appends ".ins" unless it ends so (without case), and refuses
+// names that are empty, hold one of "\/*?" or are already listed.
+NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list);
+
+// Removes directory + name.
+IoResult DeleteProfileFile(const std::string& directory, std::string_view name,
+                           FileSystem& files = FileSystem::standard());
+
+struct ImportResult {
+    enum class Outcome { Imported, Duplicate, Failed };
+    Outcome outcome = Outcome::Failed;
+    std::string name;  // the file name taken from the source path
+    std::string error; // for Failed
+};
+
+// Copies the file into the directory under its own name; refuses a name that
+// is listed, and fails (leaving the directory as it was) when a file of that
+// name is there already.
+ImportResult ImportProfileFile(const std::string& directory, const std::string& sourcePath,
+                               const ProfileList& listed,
+                               FileSystem& files = FileSystem::standard());
+
+// Copies directory + name to the target, replacing it atomically.
+IoResult ExportProfileFile(const std::string& directory, std::string_view name,
+                           const std::string& targetPath,
+                           FileSystem& files = FileSystem::standard());
+
+} // namespace profile

@@ -1,0 +1,30 @@
+#pragma once
+
+// Small text rules shared by the INI engine, the profile store and the JSON
+// output: blanks, names compared without case, and character counting over
+// UTF-8 text that may hold stray bytes of another code page.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+// Space, tab, vertical tab and form feed: what the INI reader trims.
+bool isBlank(char c);
+std::string_view trimBlanks(std::string_view text);
+
+char lowerAscii(char c);
+bool equalsNoCase(std::string_view a, std::string_view b);
+bool endsWithNoCase(std::string_view text, std::string_view suffix);
+// Orders names alphabetically without case; names that differ only in case
+// are then ordered by their bytes so the order is always total.
+bool lessNoCase(std::string_view a, std::string_view b);
+
+// Length of the character that starts at `pos`: a well-formed UTF-8 sequence
+// counts as one character, every byte that is not part of one counts alone.
+std::size_t utf8CharLength(std::string_view text, std::size_t pos);
+// The first `maxChars` characters of `text`.
+std::string_view truncateChars(std::string_view text, std::size_t maxChars);
+
+} // namespace profile
