@@ -96,8 +96,9 @@ std::string hex(const std::vector<std::byte>& bytes) {
 class SimulatedImplementation : public Implementation {
 public:
     explicit SimulatedImplementation(const LineScript& script) {
-        const auto base = std::filesystem::temp_directory_path() /
-                          ("modem-contract-" + std::to_string(::getpid()));
+        base_ = std::filesystem::temp_directory_path() /
+                ("modem-contract-" + std::to_string(::getpid()));
+        const auto& base = base_;
         std::filesystem::create_directories(base / "state");
         const auto scenario = base / "line.ini";
         tracePath_ = base / "trace.log";
@@ -131,8 +132,14 @@ public:
         return lines;
     }
     void clearTrace() override { std::filesystem::remove(tracePath_); }
+    ~SimulatedImplementation() override {
+        library_.unload();
+        std::error_code ignored;
+        std::filesystem::remove_all(base_, ignored);
+    }
 
 private:
+    std::filesystem::path base_;
     DynamicModemLibrary library_;
     std::filesystem::path tracePath_;
 };
