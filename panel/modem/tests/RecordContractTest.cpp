@@ -4,6 +4,7 @@
 // the calls are traced in the shared format.
 
 #include "panel/modem/DynamicModemLibrary.h"
+#include "panel/modem/LinkedModemLibrary.h"
 #include "panel/modem/Records.h"
 #include "panel/modem/testing/ScriptedModemLibrary.h"
 
@@ -92,17 +93,17 @@ std::string hex(const std::vector<std::byte>& bytes) {
     return text;
 }
 
-// The simulated library, pinned with a scenario file and tracing into a file.
-class SimulatedImplementation : public Implementation {
+// The simulated line pinned with a scenario file, tracing into a file; the
+// library is reached through a binding of the derived class.
+class SimulatedLine : public Implementation {
 public:
-    explicit SimulatedImplementation(const LineScript& script) {
-        base_ = std::filesystem::temp_directory_path() /
-                ("modem-contract-" + std::to_string(::getpid()));
-        const auto& base = base_;
-        std::filesystem::create_directories(base / "state");
-        const auto scenario = base / "line.ini";
-        tracePath_ = base / "trace.log";
+    explicit SimulatedLine(const LineScript& script)
+        : base_(std::filesystem::temp_directory_path() /
+                ("modem-contract-" + std::to_string(::getpid()))),
+          tracePath_(base_ / "trace.log") {
+        std::filesystem::create_directories(base_ / "state");
         std::filesystem::remove(tracePath_);
+        const auto scenario = base_ / "line.ini";
         std::ofstream out(scenario);
         out << "[modem]\npresent=1\nstate=" << script.stateInfo.modemState
             << "\nremoteReport=" << script.stateInfo.remoteReport
@@ -117,12 +118,12 @@ public:
         out.close();
         ::setenv("RIREDUR_SCENARIO", scenario.c_str(), 1);
         ::setenv("RIREDUR_TRACE", tracePath_.c_str(), 1);
-        ::setenv("RIREDUR_STATE_DIR", (base / "state").c_str(), 1);
-        if (!library_.load(ADSL_RIREDUR_LIBRARY_PATH)) {
-            ADD_FAILURE() << "cannot load the simulated library: " << library_.error();
-        }
+        ::setenv("RIREDUR_STATE_DIR", (base_ / "state").c_str(), 1);
     }
-    ModemLibrary& library() override { return library_; }
+    ~SimulatedLine() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(base_, ignored);
+    }
     std::vector<std::string> trace() override {
         std::vector<std::string> lines;
         std::ifstream in(tracePath_);
@@ -132,16 +133,34 @@ public:
         return lines;
     }
     void clearTrace() override { std::filesystem::remove(tracePath_); }
-    ~SimulatedImplementation() override {
-        library_.unload();
-        std::error_code ignored;
-        std::filesystem::remove_all(base_, ignored);
-    }
 
 private:
     std::filesystem::path base_;
-    DynamicModemLibrary library_;
     std::filesystem::path tracePath_;
+};
+
+// The simulated library loaded at run time, as the viewer and adslstat do.
+class LoadedSimulation : public SimulatedLine {
+public:
+    explicit LoadedSimulation(const LineScript& script) : SimulatedLine(script) {
+        if (!library_.load(ADSL_RIREDUR_LIBRARY_PATH)) {
+            ADD_FAILURE() << "cannot load the simulated library: " << library_.error();
+        }
+    }
+    ModemLibrary& library() override { return library_; }
+
+private:
+    DynamicModemLibrary library_;
+};
+
+// The simulated library linked by its names, as the applet does.
+class LinkedSimulation : public SimulatedLine {
+public:
+    using SimulatedLine::SimulatedLine;
+    ModemLibrary& library() override { return library_; }
+
+private:
+    LinkedModemLibrary library_;
 };
 #endif
 
@@ -253,8 +272,9 @@ std::vector<NamedFactory> implementations() {
          [](const LineScript& s) { return std::make_unique<ScriptedImplementation>(s); }}};
 #ifdef ADSL_RIREDUR_LIBRARY_PATH
     list.push_back(
-        {"Simulated",
-         [](const LineScript& s) { return std::make_unique<SimulatedImplementation>(s); }});
+        {"Loaded", [](const LineScript& s) { return std::make_unique<LoadedSimulation>(s); }});
+    list.push_back(
+        {"Linked", [](const LineScript& s) { return std::make_unique<LinkedSimulation>(s); }});
 #endif
     return list;
 }
