@@ -126,12 +126,15 @@ TEST_F(HeadlessCommandFiles, FailedAcquireKeepsAnExistingFile) {
     EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
-TEST_F(HeadlessCommandFiles, AcquireWithoutALibrarySaysSo) {
-    ::setenv("RIREDUR_LIBRARY", (folder_ / "libnothing.so").c_str(), 1);
+TEST_F(HeadlessCommandFiles, AcquireFromALibraryWithoutTheEntryPointsSaysSo) {
+    // The first candidate that loads is kept, even when it is not the modem library.
+    ::setenv("RIREDUR_LIBRARY", "libm.so.6", 1);
     const std::string path = (folder_ / "x.cht").string();
     EXPECT_EQ(runAcquireCommand(folder_.string(), path, err_), kExitFailure);
     ::unsetenv("RIREDUR_LIBRARY");
-    EXPECT_NE(err_.str().find("the modem library cannot be loaded"), std::string::npos);
+    EXPECT_EQ(err_.str(),
+              "linescope: no snapshot taken: the modem library libm.so.6 has no entry point "
+              "OpenAdsl\n");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
