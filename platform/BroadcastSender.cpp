@@ -17,7 +17,8 @@ bool sendBroadcast(QDBusConnection bus, quint64 wParam, quint64 lParam) {
     QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(broadcast::kObjectPath),
                                                      QLatin1String(broadcast::kInterface),
                                                      QLatin1String(broadcast::kMember));
-    signal << QString::fromLatin1(broadcast::kMessageName) << qulonglong(wParam) << qulonglong(lParam);
+    signal << QString::fromLatin1(broadcast::kMessageName) << qulonglong(wParam)
+           << qulonglong(lParam);
     if (!bus.send(signal)) {
         return false;
     }

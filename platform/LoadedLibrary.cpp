@@ -19,7 +19,8 @@ LoadedLibrary::~LoadedLibrary() {
 
 LoadedLibrary::LoadedLibrary(LoadedLibrary&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)), path_(std::move(other.path_)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)) {
+}
 
 LoadedLibrary& LoadedLibrary::operator=(LoadedLibrary&& other) noexcept {
     if (this != &other) {

@@ -4,22 +4,24 @@
 
 namespace platform {
 ShutdownBroadcastListener::ShutdownBroadcastListener(QObject* parent)
-    : ShutdownBroadcastListener(QDBusConnection::sessionBus(), parent) {}
+    : ShutdownBroadcastListener(QDBusConnection::sessionBus(), parent) {
+}
 
 ShutdownBroadcastListener::ShutdownBroadcastListener(QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)) {
     // Any sender may broadcast; the slot's arguments select the "stt" signature.
-    listening_ = bus_.isConnected() &&
-                 bus_.connect(QString(), QLatin1String(broadcast::kObjectPath),
-                              QLatin1String(broadcast::kInterface), QLatin1String(broadcast::kMember),
-                              this, SLOT(receive(QString,qulonglong,qulonglong)));
+    listening_ =
+        bus_.isConnected() &&
+        bus_.connect(QString(), QLatin1String(broadcast::kObjectPath),
+                     QLatin1String(broadcast::kInterface), QLatin1String(broadcast::kMember), this,
+                     SLOT(receive(QString, qulonglong, qulonglong)));
 }
 
 ShutdownBroadcastListener::~ShutdownBroadcastListener() {
     if (listening_) {
         bus_.disconnect(QString(), QLatin1String(broadcast::kObjectPath),
-                        QLatin1String(broadcast::kInterface), QLatin1String(broadcast::kMember), this,
-                        SLOT(receive(QString,qulonglong,qulonglong)));
+                        QLatin1String(broadcast::kInterface), QLatin1String(broadcast::kMember),
+                        this, SLOT(receive(QString, qulonglong, qulonglong)));
     }
 }
 

@@ -57,7 +57,8 @@ void LockFileSingleInstance::release() {
     }
 }
 
-bool LockFileSingleInstance::activateWindowByCaptionPrefix(const std::string& prefix, WindowShow show) {
+bool LockFileSingleInstance::activateWindowByCaptionPrefix(const std::string& prefix,
+                                                           WindowShow show) {
     return platform::activateWindowByCaptionPrefix(prefix, show);
 }
 

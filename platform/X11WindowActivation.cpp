@@ -1,7 +1,5 @@
 #include "X11WindowActivation.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -9,6 +7,8 @@
 #include <memory>
 #include <vector>
 #include <xcb/xcb.h>
+
+#include <QGuiApplication>
 
 namespace platform {
 namespace {
@@ -34,16 +34,18 @@ std::vector<xcb_window_t> topLevelWindows(xcb_connection_t* connection, xcb_wind
     const xcb_atom_t clientList = atom(connection, "_NET_CLIENT_LIST");
     if (clientList != XCB_ATOM_NONE) {
         const auto reply = owned(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, clientList, XCB_ATOM_WINDOW, 0, 16384),
-            nullptr));
+            connection,
+            xcb_get_property(connection, 0, root, clientList, XCB_ATOM_WINDOW, 0, 16384), nullptr));
         if (reply && reply->format == 32 && reply->type == XCB_ATOM_WINDOW) {
-            const auto* list = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+            const auto* list =
+                static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
             const int count = xcb_get_property_value_length(reply.get()) / 4;
             windows.assign(list, list + count);
         }
     }
     if (windows.empty()) {
-        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+        const auto tree =
+            owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
         if (tree) {
             const xcb_window_t* children = xcb_query_tree_children(tree.get());
             windows.assign(children, children + xcb_query_tree_children_length(tree.get()));
@@ -58,8 +60,8 @@ std::string textProperty(xcb_connection_t* connection, xcb_window_t window, xcb_
         return {};
     }
     const auto reply = owned(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, window, property, type, 0, (kMaxTitle + 3) / 4), nullptr));
+        connection, xcb_get_property(connection, 0, window, property, type, 0, (kMaxTitle + 3) / 4),
+        nullptr));
     if (!reply || reply->format != 8 || reply->type == XCB_ATOM_NONE) {
         return {};
     }
@@ -79,8 +81,8 @@ struct Atoms {
 };
 
 // A client message to the window manager about window (format 32, five words).
-void sendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
-                std::array<uint32_t, 5> data) {
+void sendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
+                xcb_atom_t type, std::array<uint32_t, 5> data) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -110,17 +112,22 @@ void activate(xcb_connection_t* connection, xcb_window_t root, xcb_window_t wind
 
 } // namespace
 
-bool activateX11WindowByCaptionPrefix(const char* display, const std::string& prefix, WindowShow show) {
+bool activateX11WindowByCaptionPrefix(const char* display, const std::string& prefix,
+                                      WindowShow show) {
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(display, nullptr), &xcb_disconnect);
     if (!connection || xcb_connection_has_error(connection.get())) {
         return false;
     }
     xcb_connection_t* c = connection.get();
-    const Atoms atoms{atom(c, "_NET_WM_NAME"),      atom(c, "UTF8_STRING"),
-                      atom(c, "_NET_ACTIVE_WINDOW"), atom(c, "_NET_WM_STATE"),
-                      atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
-    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem; xcb_screen_next(&screens)) {
+    const Atoms atoms{atom(c, "_NET_WM_NAME"),
+                      atom(c, "UTF8_STRING"),
+                      atom(c, "_NET_ACTIVE_WINDOW"),
+                      atom(c, "_NET_WM_STATE"),
+                      atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                      atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem;
+         xcb_screen_next(&screens)) {
         const xcb_window_t root = screens.data->root;
         for (const xcb_window_t window : topLevelWindows(c, root)) {
             std::string title = textProperty(c, window, atoms.netWmName, atoms.utf8String);

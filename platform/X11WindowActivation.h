@@ -12,6 +12,7 @@ namespace platform {
 // _NET_ACTIVE_WINDOW request to the window manager, the maximised state set or
 // cleared, then map and raise. display is an X display name (nullptr: $DISPLAY).
 // False when the display cannot be opened or no title matches.
-bool activateX11WindowByCaptionPrefix(const char* display, const std::string& prefix, WindowShow show);
+bool activateX11WindowByCaptionPrefix(const char* display, const std::string& prefix,
+                                      WindowShow show);
 
 } // namespace platform

@@ -292,7 +292,8 @@ std::string RegDocument::serialize() const {
     return out;
 }
 
-template <typename Visit> void RegDocument::forEachValue(const std::string& keyPath, Visit visit) const {
+template <typename Visit>
+void RegDocument::forEachValue(const std::string& keyPath, Visit visit) const {
     bool inside = false;
     for (const Line& line : lines_) {
         if (line.kind == Kind::Key) {
@@ -309,16 +310,17 @@ bool RegDocument::keyExists(std::string_view path) const {
         if (line.kind != Kind::Key || !line.liveKey) {
             continue;
         }
-        if (line.keyPath == wanted ||
-            (line.keyPath.size() > wanted.size() && line.keyPath.compare(0, wanted.size(), wanted) == 0 &&
-             line.keyPath[wanted.size()] == '\\')) {
+        if (line.keyPath == wanted || (line.keyPath.size() > wanted.size() &&
+                                       line.keyPath.compare(0, wanted.size(), wanted) == 0 &&
+                                       line.keyPath[wanted.size()] == '\\')) {
             return true;
         }
     }
     return false;
 }
 
-std::optional<SettingValue> RegDocument::readValue(std::string_view path, std::string_view name) const {
+std::optional<SettingValue> RegDocument::readValue(std::string_view path,
+                                                   std::string_view name) const {
     // A value given twice reads as its last occurrence, as an import would leave it.
     const Line* found = nullptr;
     forEachValue(canonicalPath(path), [&](const Line& line) {
@@ -331,7 +333,8 @@ std::optional<SettingValue> RegDocument::readValue(std::string_view path, std::s
 
 bool RegDocument::hasValue(std::string_view path, std::string_view name) const {
     bool found = false;
-    forEachValue(canonicalPath(path), [&](const Line& line) { found = found || sameText(line.name, name); });
+    forEachValue(canonicalPath(path),
+                 [&](const Line& line) { found = found || sameText(line.name, name); });
     return found;
 }
 
@@ -440,7 +443,8 @@ bool RegDocument::canStore(std::string_view name, const SettingValue& value) {
            (value.type == SettingValue::Type::Dword || !holdsLineBreakOrNul(value.text));
 }
 
-bool RegDocument::setValue(std::string_view path, std::string_view name, const SettingValue& value) {
+bool RegDocument::setValue(std::string_view path, std::string_view name,
+                           const SettingValue& value) {
     if (!canStore(name, value)) {
         return false;
     }

@@ -74,10 +74,10 @@ private:
 
     struct Line {
         Kind kind = Kind::Blank;
-        std::string raw;      // the exact bytes, line ending included
-        std::string keyPath;  // Key: canonical path (lower case, roots spelled out)
-        bool liveKey = false; // Key: false for "[-...]" deletion entries
-        std::string name;     // Value
+        std::string raw;                   // the exact bytes, line ending included
+        std::string keyPath;               // Key: canonical path (lower case, roots spelled out)
+        bool liveKey = false;              // Key: false for "[-...]" deletion entries
+        std::string name;                  // Value
         std::optional<SettingValue> value; // Value of a known type
     };
 

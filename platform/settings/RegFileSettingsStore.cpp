@@ -248,11 +248,14 @@ private:
             target = base + "-" + std::to_string(attempt);
         }
         if (::rename(path_.c_str(), target.c_str()) != 0) {
-            std::fprintf(stderr, "settings: %s cannot be read (%s) and not be kept aside (%s); not written\n",
-                         path_.c_str(), problem.c_str(), errorText(errno).c_str());
+            std::fprintf(
+                stderr,
+                "settings: %s cannot be read (%s) and not be kept aside (%s); not written\n",
+                path_.c_str(), problem.c_str(), errorText(errno).c_str());
             return false;
         }
-        std::fprintf(stderr, "settings: %s cannot be read (%s); kept as %s, a new file is started\n",
+        std::fprintf(stderr,
+                     "settings: %s cannot be read (%s); kept as %s, a new file is started\n",
                      path_.c_str(), problem.c_str(), target.c_str());
         return true;
     }
@@ -292,7 +295,8 @@ private:
 
 RegFileSettingsStore::RegFileSettingsStore(std::string machinePath, std::string userPath)
     : machine_(std::make_unique<RootFile>(std::move(machinePath), SettingsRoot::Machine)),
-      user_(std::make_unique<RootFile>(std::move(userPath), SettingsRoot::User)) {}
+      user_(std::make_unique<RootFile>(std::move(userPath), SettingsRoot::User)) {
+}
 
 RegFileSettingsStore::~RegFileSettingsStore() = default;
 

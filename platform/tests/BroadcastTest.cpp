@@ -47,7 +47,8 @@ TEST(Broadcast, SignalsOfAnotherMessageNameOrShapeAreIgnored) {
     QDBusMessage otherShape = signal();
     otherShape << QString::fromLatin1(broadcast::kMessageName) << 3 << 0x46484C50;
     QDBusMessage otherCase = signal();
-    otherCase << QStringLiteral("LOCAL\\QVLCTRLREGISTEREDMESSAGE") << qulonglong(3) << qulonglong(0x46484C50);
+    otherCase << QStringLiteral("LOCAL\\QVLCTRLREGISTEREDMESSAGE") << qulonglong(3)
+              << qulonglong(0x46484C50);
     ASSERT_TRUE(bus.send(otherName));
     ASSERT_TRUE(bus.send(otherShape));
     ASSERT_TRUE(bus.send(otherCase));

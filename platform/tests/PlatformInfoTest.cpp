@@ -38,9 +38,9 @@ TEST_F(PlatformInfoTest, AdminRightsFollowWhetherTheMachineSettingsMayBeWritten)
         std::string settings;
         bool expected;
     } const cases[] = {
-        {folder_ + "/machine.reg", true},           // missing file, writable folder
-        {folder_ + "/new/sub/machine.reg", true},   // folders that can be created
-        {folder_ + "/file/machine.reg", false},     // below a regular file
+        {folder_ + "/machine.reg", true},         // missing file, writable folder
+        {folder_ + "/new/sub/machine.reg", true}, // folders that can be created
+        {folder_ + "/file/machine.reg", false},   // below a regular file
     };
     for (const auto& c : cases) {
         ::setenv("ADSL_MACHINE_SETTINGS", c.settings.c_str(), 1);

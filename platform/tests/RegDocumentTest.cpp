@@ -23,7 +23,8 @@ TEST(RegDocument, ReadsBothTypesWithEscapes) {
                                         "\"odd\"=\"a\\b\"\n"
                                         "@=\"default\"\n");
     EXPECT_EQ(document.readValue(kCpl, "ontop"), SettingValue::fromDword(10));
-    EXPECT_EQ(document.readValue(kCpl, "path"), SettingValue::fromString("C:\\Program Files\\\"x\""));
+    EXPECT_EQ(document.readValue(kCpl, "path"),
+              SettingValue::fromString("C:\\Program Files\\\"x\""));
     // A backslash before anything but '\' or '"' stands for itself.
     EXPECT_EQ(document.readValue(kCpl, "odd"), SettingValue::fromString("a\\b"));
     EXPECT_EQ(document.readValue(kCpl, ""), SettingValue::fromString("default"));
@@ -40,7 +41,8 @@ TEST(RegDocument, NamesAndPathsCompareWithoutCase) {
     EXPECT_EQ(document.readValue(kCpl, "ONTOP"), SettingValue::fromDword(1));
 
     // Writing under another spelling replaces the value in place, keeping its name.
-    EXPECT_TRUE(document.setValue("hkcu\\software\\vendor\\cpl", "ontop", SettingValue::fromDword(2)));
+    EXPECT_TRUE(
+        document.setValue("hkcu\\software\\vendor\\cpl", "ontop", SettingValue::fromDword(2)));
     EXPECT_EQ(document.serialize(), "Windows Registry Editor Version 5.00\n\n"
                                     "[HKEY_CURRENT_USER\\Software\\VENDOR\\cpl]\n"
                                     "\"ontop\"=dword:00000002\n");
@@ -71,7 +73,8 @@ TEST(RegDocument, KeepsEverythingItDoesNotChangeByteForByte) {
 
     EXPECT_TRUE(document.setValue(kCpl, "top", SettingValue::fromDword(7)));
     EXPECT_TRUE(document.setValue(kCpl, "left", SettingValue::fromDword(8)));
-    EXPECT_TRUE(document.setValue("HKEY_CURRENT_USER\\SOFTWARE\\New", "name", SettingValue::fromString("x")));
+    EXPECT_TRUE(document.setValue("HKEY_CURRENT_USER\\SOFTWARE\\New", "name",
+                                  SettingValue::fromString("x")));
     EXPECT_EQ(document.serialize(), "\xEF\xBB\xBF"
                                     "Windows Registry Editor Version 5.00\r\n"
                                     "; written by hand\r\n"
@@ -98,7 +101,8 @@ TEST(RegDocument, ReplacingAValueOfAnotherTypeTakesItsContinuationLines) {
     RegDocument document = parsed("REGEDIT4\n[HKCU\\A]\n\"v\"=hex:01,\\\n 02\n\"w\"=dword:1");
     EXPECT_TRUE(document.setValue("HKEY_CURRENT_USER\\A", "v", SettingValue::fromString("t")));
     EXPECT_TRUE(document.setValue("HKEY_CURRENT_USER\\A", "n", SettingValue::fromDword(3)));
-    EXPECT_EQ(document.serialize(), "REGEDIT4\n[HKCU\\A]\n\"v\"=\"t\"\n\"w\"=dword:1\n\"n\"=dword:00000003\n");
+    EXPECT_EQ(document.serialize(),
+              "REGEDIT4\n[HKCU\\A]\n\"v\"=\"t\"\n\"w\"=dword:1\n\"n\"=dword:00000003\n");
     EXPECT_TRUE(document.removeValue("HKEY_CURRENT_USER\\A", "W"));
     EXPECT_FALSE(document.removeValue("HKEY_CURRENT_USER\\A", "w"));
     EXPECT_EQ(document.serialize(), "REGEDIT4\n[HKCU\\A]\n\"v\"=\"t\"\n\"n\"=dword:00000003\n");
@@ -117,17 +121,22 @@ TEST(RegDocument, ValueGivenTwiceReadsAsTheLastAndIsWrittenEverywhere) {
 }
 
 TEST(RegDocument, RoundTripsTextsThatNeedEscapes) {
-    const std::string texts[] = {"",          "plain",         "C:\\dir\\",  "\"quoted\"", "\\\"",
-                                 "end\\",     "semi;colon",    "= [x]",      "tab\there", "\xC3\xA9t\xC3\xA9",
-                                 "  padded ", "control linkpanel.cpl"};
+    const std::string texts[] = {"",           "plain",
+                                 "C:\\dir\\",  "\"quoted\"",
+                                 "\\\"",       "end\\",
+                                 "semi;colon", "= [x]",
+                                 "tab\there",  "\xC3\xA9t\xC3\xA9",
+                                 "  padded ",  "control linkpanel.cpl"};
     RegDocument document;
     for (const auto& text : texts) {
-        ASSERT_TRUE(document.setValue("HKEY_CURRENT_USER\\K", text, SettingValue::fromString(text)));
+        ASSERT_TRUE(
+            document.setValue("HKEY_CURRENT_USER\\K", text, SettingValue::fromString(text)));
     }
     const auto again = RegDocument::parse(document.serialize());
     ASSERT_TRUE(again) << document.serialize();
     for (const auto& text : texts) {
-        EXPECT_EQ(again->readValue("HKEY_CURRENT_USER\\K", text), SettingValue::fromString(text)) << text;
+        EXPECT_EQ(again->readValue("HKEY_CURRENT_USER\\K", text), SettingValue::fromString(text))
+            << text;
     }
 }
 
@@ -136,7 +145,8 @@ TEST(RegDocument, RefusesWhatALineCannotHold) {
     const std::string before = document.serialize();
     EXPECT_FALSE(document.setValue("HKCU\\K", "a", SettingValue::fromString("two\nlines")));
     EXPECT_FALSE(document.setValue("HKCU\\K", "a\r", SettingValue::fromDword(1)));
-    EXPECT_FALSE(document.setValue("HKCU\\K", "a", SettingValue::fromString(std::string("nul\0", 4))));
+    EXPECT_FALSE(
+        document.setValue("HKCU\\K", "a", SettingValue::fromString(std::string("nul\0", 4))));
     EXPECT_EQ(document.serialize(), before);
 }
 

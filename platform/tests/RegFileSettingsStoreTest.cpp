@@ -51,7 +51,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    RegFileSettingsStore store() const { return RegFileSettingsStore(machine_.string(), user_.string()); }
+    RegFileSettingsStore store() const {
+        return RegFileSettingsStore(machine_.string(), user_.string());
+    }
 
     fs::path folder_;
     fs::path machine_;
@@ -61,18 +63,21 @@ protected:
 TEST_F(RegFileSettingsStoreTest, WritesCreateTheFolderAndTheFileInRegistrySyntax) {
     auto settings = store();
     EXPECT_FALSE(settings.keyExists(SettingsRoot::User, kCpl));
-    EXPECT_TRUE(settings.writeValue(SettingsRoot::User, kCpl, "ontop", SettingValue::fromDword(10)));
-    EXPECT_TRUE(settings.writeValue(SettingsRoot::User, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
-                                    "LINKPANEL", SettingValue::fromString("control linkpanel.cpl")));
+    EXPECT_TRUE(
+        settings.writeValue(SettingsRoot::User, kCpl, "ontop", SettingValue::fromDword(10)));
+    EXPECT_TRUE(settings.writeValue(
+        SettingsRoot::User, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce", "LINKPANEL",
+        SettingValue::fromString("control linkpanel.cpl")));
     EXPECT_TRUE(settings.flush(SettingsRoot::User));
-    EXPECT_EQ(readFile(user_), "Windows Registry Editor Version 5.00\n"
-                               "\n"
-                               "[HKEY_CURRENT_USER\\SOFTWARE\\Vendor\\CPL]\n"
-                               "\"ontop\"=dword:0000000a\n"
-                               "\n"
-                               "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce]\n"
-                               "\"LINKPANEL\"=\"control linkpanel.cpl\"\n"
-                               "\n");
+    EXPECT_EQ(readFile(user_),
+              "Windows Registry Editor Version 5.00\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\SOFTWARE\\Vendor\\CPL]\n"
+              "\"ontop\"=dword:0000000a\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce]\n"
+              "\"LINKPANEL\"=\"control linkpanel.cpl\"\n"
+              "\n");
     EXPECT_FALSE(fs::exists(machine_)); // the other root is untouched
     EXPECT_EQ(fs::status(user_.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
@@ -83,11 +88,13 @@ TEST_F(RegFileSettingsStoreTest, RoundTripThroughAnotherStoreObject) {
                                    SettingValue::fromString("C:\\Program Files\\\"quoted\"\\")};
     auto writer = store();
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        ASSERT_TRUE(writer.writeValue(SettingsRoot::Machine, kCpl, "v" + std::to_string(i), values[i]));
+        ASSERT_TRUE(
+            writer.writeValue(SettingsRoot::Machine, kCpl, "v" + std::to_string(i), values[i]));
     }
     const auto reader = store();
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        EXPECT_EQ(reader.readValue(SettingsRoot::Machine, kCpl, "V" + std::to_string(i)), values[i]);
+        EXPECT_EQ(reader.readValue(SettingsRoot::Machine, kCpl, "V" + std::to_string(i)),
+                  values[i]);
     }
     EXPECT_EQ(reader.valueNames(SettingsRoot::Machine, "software\\vendor\\cpl"),
               (std::vector<std::string>{"v0", "v1", "v2", "v3"}));
@@ -164,7 +171,8 @@ TEST_F(RegFileSettingsStoreTest, UnreadableFileIsKeptAsideNotOverwritten) {
         GTEST_SKIP() << "root reads every file";
     }
     fs::create_directories(user_.parent_path());
-    writeFile(user_, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:1\n");
+    writeFile(user_,
+              "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:1\n");
     ::chmod(user_.c_str(), 0200);
     auto settings = store();
     testing::internal::CaptureStderr();
@@ -180,9 +188,11 @@ TEST_F(RegFileSettingsStoreTest, WritesToARootThatCannotBeWrittenFail) {
     writeFile(blocker, "x");
     RegFileSettingsStore settings(machine_.string(), (blocker / "sub" / "user.reg").string());
     EXPECT_FALSE(settings.createKey(SettingsRoot::User, kCpl));
-    EXPECT_FALSE(settings.writeValue(SettingsRoot::User, kCpl, "ontop", SettingValue::fromDword(1)));
+    EXPECT_FALSE(
+        settings.writeValue(SettingsRoot::User, kCpl, "ontop", SettingValue::fromDword(1)));
     EXPECT_FALSE(settings.readValue(SettingsRoot::User, kCpl, "ontop"));
-    EXPECT_TRUE(settings.writeValue(SettingsRoot::Machine, kCpl, "ontop", SettingValue::fromDword(1)));
+    EXPECT_TRUE(
+        settings.writeValue(SettingsRoot::Machine, kCpl, "ontop", SettingValue::fromDword(1)));
 }
 
 TEST_F(RegFileSettingsStoreTest, WriteProtectedFolderOrFileRefusesWrites) {
@@ -206,7 +216,8 @@ TEST_F(RegFileSettingsStoreTest, WriteProtectedFolderOrFileRefusesWrites) {
 
 TEST_F(RegFileSettingsStoreTest, TextsWithLineBreaksAreRefused) {
     auto settings = store();
-    EXPECT_FALSE(settings.writeValue(SettingsRoot::User, kCpl, "v", SettingValue::fromString("a\nb")));
+    EXPECT_FALSE(
+        settings.writeValue(SettingsRoot::User, kCpl, "v", SettingValue::fromString("a\nb")));
     EXPECT_FALSE(fs::exists(user_));
 }
 
@@ -222,8 +233,9 @@ TEST_F(RegFileSettingsStoreTest, ConcurrentWritersInSeveralProcessesLoseNothing)
             bool ok = true;
             for (int i = 0; i < kValuesEach; ++i) {
                 const std::string name = "p" + std::to_string(p) + "v" + std::to_string(i);
-                ok = own.writeValue(SettingsRoot::User, kCpl, name,
-                                    SettingValue::fromDword(static_cast<std::uint32_t>(p * 100 + i))) &&
+                ok = own.writeValue(
+                         SettingsRoot::User, kCpl, name,
+                         SettingValue::fromDword(static_cast<std::uint32_t>(p * 100 + i))) &&
                      ok;
             }
             ::_exit(ok ? 0 : 1);
@@ -265,7 +277,8 @@ TEST_F(RegFileSettingsStoreTest, ReadSettingIntTakesUpToFourBytesWhateverTheType
         {"SOFTWARE\\Nowhere", "dword", 7, 7},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(readSettingInt(settings, SettingsRoot::User, c.key, c.name, c.defaultValue), c.expected)
+        EXPECT_EQ(readSettingInt(settings, SettingsRoot::User, c.key, c.name, c.defaultValue),
+                  c.expected)
             << c.name;
     }
 }

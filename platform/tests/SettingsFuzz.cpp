@@ -37,7 +37,8 @@ std::vector<Entry> entriesOf(std::string_view text) {
         } else if (line.front() == '"') {
             std::string name;
             for (std::size_t i = 1; i < line.size() && line[i] != '"'; ++i) {
-                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '\\' || line[i + 1] == '"')) {
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '\\' || line[i + 1] == '"')) {
                     ++i;
                 }
                 name.push_back(line[i]);
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(rechanged.has_value());
     for (const auto& entry : entries) {
         if (platform::RegDocument::canStore(entry.name, {}) && document->keyExists(entry.key)) {
-            check(rechanged->readValue(entry.key, entry.name) == platform::SettingValue::fromDword(7));
+            check(rechanged->readValue(entry.key, entry.name) ==
+                  platform::SettingValue::fromDword(7));
         }
     }
     return 0;

@@ -1,12 +1,12 @@
 #include "platform/SingleInstance.h"
 
-#include <QGuiApplication>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST_F(SingleInstanceTest, LockHeldByAnotherProcessIsReleasedWhenItEnds) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         LockFileSingleInstance held;
-        const char claimed = held.claim("RIREDURPANELMUTEX") == SingleInstance::Claim::Created ? 'y' : 'n';
+        const char claimed =
+            held.claim("RIREDURPANELMUTEX") == SingleInstance::Claim::Created ? 'y' : 'n';
         (void)!::write(toParent[1], &claimed, 1);
         char go = 0;
         (void)!::read(toChild[0], &go, 1);

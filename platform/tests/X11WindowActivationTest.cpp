@@ -29,8 +29,8 @@ protected:
         if (server_ == 0) {
             ::close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
-            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen",
-                    "0", "320x240x24", static_cast<char*>(nullptr));
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp",
+                    "-screen", "0", "320x240x24", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(ready[1]);
@@ -65,7 +65,8 @@ protected:
         ASSERT_EQ(xcb_connection_has_error(connection_), 0);
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-        const auto cookie = xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        const auto cookie =
+            xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &mask);
         ASSERT_EQ(xcb_request_check(connection_, cookie), nullptr);
     }
 
@@ -77,7 +78,8 @@ protected:
 
     xcb_atom_t atom(const char* name) {
         auto* reply = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            connection_,
+            xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
             nullptr);
         const xcb_atom_t result = reply->atom;
         std::free(reply);
@@ -99,7 +101,8 @@ protected:
 
     void setClientList(const std::vector<xcb_window_t>& windows) {
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, atom("_NET_CLIENT_LIST"),
-                            XCB_ATOM_WINDOW, 32, static_cast<uint32_t>(windows.size()), windows.data());
+                            XCB_ATOM_WINDOW, 32, static_cast<uint32_t>(windows.size()),
+                            windows.data());
         xcb_flush(connection_);
     }
 
@@ -110,7 +113,8 @@ protected:
     };
 
     Seen events() {
-        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
         Seen seen;
         const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
         const xcb_atom_t state = atom("_NET_WM_STATE");
@@ -152,7 +156,8 @@ TEST_F(X11WindowActivationTest, FirstWindowWhoseTitleBeginsWithThePrefixIsBrough
 
     // With a client list its order counts; the maximised variant asks for that state.
     setClientList({modern, legacy});
-    ASSERT_TRUE(activateX11WindowByCaptionPrefix(display_.c_str(), "ADSL modem", WindowShow::Maximized));
+    ASSERT_TRUE(
+        activateX11WindowByCaptionPrefix(display_.c_str(), "ADSL modem", WindowShow::Maximized));
     seen = events();
     EXPECT_EQ(seen.activated, std::vector<xcb_window_t>{modern});
     EXPECT_EQ(seen.stateActions, std::vector<uint32_t>{1});
@@ -171,7 +176,8 @@ TEST_F(X11WindowActivationTest, ComparisonIsCaseSensitiveAndBoundedByTheTitleLen
         {std::string(512, 'x'), false}, // titles are read up to 511 bytes
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(activateX11WindowByCaptionPrefix(display_.c_str(), c.prefix, WindowShow::Normal), c.found)
+        EXPECT_EQ(activateX11WindowByCaptionPrefix(display_.c_str(), c.prefix, WindowShow::Normal),
+                  c.found)
             << c.prefix.substr(0, 30);
         EXPECT_EQ(events().activated.size(), c.found ? 1u : 0u);
     }
