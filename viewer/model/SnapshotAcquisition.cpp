@@ -23,6 +23,20 @@ std::string dataCallName(std::int32_t selector) {
     return "MswGetData " + std::to_string(selector);
 }
 
+// Reads the record of a selector into its place in the block. The library
+// fills a buffer of our own and only the record's size is copied, so a
+// library that writes too much cannot reach the neighbouring record; a failed
+// call leaves the place as it was.
+std::int32_t readData(modem::ModemLibrary& library, std::int32_t selector, LineSnapshot& snapshot) {
+    std::array<std::byte, modem::kCarrierMeasurementsSize> buffer{};
+    const std::int32_t result = library.MswGetData(selector, buffer.data());
+    if (result == 0) {
+        const auto offset = static_cast<long>(LineSnapshot::selectorOffset(selector));
+        std::copy_n(buffer.begin(), modem::recordSize(selector), snapshot.bytes().begin() + offset);
+    }
+    return result;
+}
+
 // Everything between OpenAdsl and CloseAdsl; the caller closes the connection.
 AcquisitionResult readLine(modem::ModemLibrary& library, LineSnapshot& snapshot) {
     const std::int32_t state = library.MswGetState();
@@ -39,9 +53,7 @@ AcquisitionResult readLine(modem::ModemLibrary& library, LineSnapshot& snapshot)
         return {Outcome::ModelNotAccepted, {}, hardwareId};
     }
 
-    auto firmware =
-        snapshot.record<modem::kFirmwareVersionSize>(LineSnapshot::kFirmwareVersionOffset);
-    if (const std::int32_t result = library.MswGetData(10, firmware.data()); result != 0) {
+    if (const std::int32_t result = readData(library, 10, snapshot); result != 0) {
         return failedCall(dataCallName(10), result);
     }
 
@@ -52,15 +64,9 @@ AcquisitionResult readLine(modem::ModemLibrary& library, LineSnapshot& snapshot)
     snapshot.setTimeConnected(modem::IconInfo::decode(iconInfo).timeConnected);
 
     for (const std::int32_t selector : kDataSelectors) {
-        // Each record is read through a buffer of exactly its size, so the
-        // library cannot write past it into the neighbouring record.
-        const std::size_t size = modem::recordSize(selector);
-        std::array<std::byte, modem::kCarrierMeasurementsSize> buffer{};
-        if (const std::int32_t result = library.MswGetData(selector, buffer.data()); result != 0) {
+        if (const std::int32_t result = readData(library, selector, snapshot); result != 0) {
             return failedCall(dataCallName(selector), result);
         }
-        const std::size_t offset = LineSnapshot::selectorOffset(selector);
-        std::copy_n(buffer.begin(), size, snapshot.bytes().begin() + static_cast<long>(offset));
     }
 
     snapshot.setBlockSize(LineSnapshot::kSize);
