@@ -1,0 +1,438 @@
+// The simulated line behaves like a real one: it trains through the
+// activation states, stops, loads bits by the SNR of each carrier, counts
+// errors by its margin, shows defects and retrains under impairment, and
+// answers OAM loopback cells on provisioned circuits.
+
+#include "LineFixture.h"
+
+#include "panel/modem/Conversions.h"
+#include "panel/modem/TextIds.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace riredur::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Appends a state to the list of states seen when it differs from the last.
+void noteState(std::vector<std::int32_t>& seen, std::int32_t state)
+{
+    if (seen.empty() || seen.back() != state) {
+        seen.push_back(state);
+    }
+}
+
+using LineActivation = LineFixture;
+
+TEST_F(LineActivation, FreshLineTrainsOnTheFirstInitAndReachesShowtime)
+{
+    EXPECT_EQ(stateInfo(), (modem::MswStateInfo{0, -1, -1, -1, 0}));
+    InitAdsl();
+    const double start = clock();
+    std::vector<std::int32_t> states;
+    std::vector<std::int32_t> reports;
+    for (double t = 0.0; t <= kShowtimeBy; t += 0.25) {
+        setClock(start + t);
+        const auto info = stateInfo();
+        noteState(states, info.modemState);
+        noteState(reports, info.remoteReport);
+        EXPECT_EQ(info.failureCode, -1);
+        EXPECT_EQ(info.failureKind, -1);
+        if (info.modemState != 9) {
+            EXPECT_EQ(info.timeConnected, 0u) << "at " << t << " s";
+        }
+        EXPECT_EQ(MswGetState(), info.modemState);
+    }
+    EXPECT_THAT(states, ElementsAre(2, 3, 4, 6, 9));
+    EXPECT_EQ(reports.back(), 4); // "Showtime"
+    // Time connected runs with the clock; a second program's InitAdsl does
+    // not restart the line.
+    const auto before = stateInfo().timeConnected;
+    advance(3600.0);
+    InitAdsl();
+    EXPECT_EQ(MswGetState(), 9);
+    EXPECT_NEAR(static_cast<double>(stateInfo().timeConnected - before), 3600e7, 2.0);
+}
+
+TEST_F(LineActivation, StopTakesTheLineToIdleUntilStartedAgain)
+{
+    pinScenario("[line]\nstopDelay=0\n");
+    bringUp();
+    MswStop();
+    const auto stopped = stateInfo();
+    EXPECT_EQ(stopped.modemState, 0);
+    EXPECT_EQ(stopped.timeConnected, 0u);
+    EXPECT_EQ(bitRates(), (std::array<std::uint16_t, 4>{0, 0, 0, 0}));
+    advance(600.0);
+    EXPECT_EQ(MswGetState(), 0);
+    MswStart();
+    EXPECT_EQ(MswGetState(), 2);
+    advance(kShowtimeBy);
+    EXPECT_EQ(MswGetState(), 9);
+}
+
+TEST_F(LineActivation, StopBlocksItsCallerWhileOtherThreadsKeepPolling)
+{
+    pinScenario("[line]\nstopDelay=300\n");
+    bringUp();
+    std::atomic<bool> done{false};
+    std::chrono::steady_clock::duration blocked{};
+    std::thread worker([&] {
+        const auto begin = std::chrono::steady_clock::now();
+        MswStop();
+        blocked = std::chrono::steady_clock::now() - begin;
+        done = true;
+    });
+    std::vector<std::int32_t> states;
+    int polls = 0;
+    while (!done) {
+        std::array<std::byte, modem::kMswStateInfoSize> bytes{};
+        ASSERT_EQ(MswGetStateInfo(bytes.data()), 0);
+        noteState(states, modem::MswStateInfo::decode(bytes).modemState);
+        ++polls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    worker.join();
+    noteState(states, MswGetState());
+    EXPECT_GE(blocked, std::chrono::milliseconds(300));
+    EXPECT_GT(polls, 1);
+    // Showtime (before the stop took hold), the way down (L3), then IDLE.
+    const std::vector<std::int32_t> order{9, 1, 0};
+    EXPECT_TRUE(std::includes(order.begin(), order.end(), states.begin(), states.end(),
+                              [](std::int32_t a, std::int32_t b) {
+                                  // "a comes before b" in the order 9, 1, 0
+                                  return a > b;
+                              }))
+        << ::testing::PrintToString(states);
+    EXPECT_EQ(states.back(), 0);
+}
+
+TEST_F(LineActivation, NoisyLineShowsDefectsThenRetrainsWithAFailure)
+{
+    pinScenario("[line]\nimpairment=noise\n");
+    bringUp();
+    EXPECT_NE(defects().nearDefects & modem::defect::kLossOfMargin, 0u);
+    bool lossOfSignalInShowtime = false;
+    std::vector<std::int32_t> states;
+    for (int step = 0; step < 240; ++step) {
+        advance(0.5);
+        const auto info = stateInfo();
+        noteState(states, info.modemState);
+        if (info.modemState == 9 &&
+            (defects().nearDefects & modem::defect::kLossOfSignal) != 0) {
+            lossOfSignalInShowtime = true;
+        }
+    }
+    EXPECT_TRUE(lossOfSignalInShowtime);
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], 9);
+    EXPECT_EQ(states[1], 7); // RESTARTING
+    EXPECT_EQ(states.back(), 9);
+    const auto info = stateInfo();
+    EXPECT_EQ(modem::FailureTextId(info.failureCode, info.failureKind), 43)
+        << "Bringing Down Line due to persistent faults";
+}
+
+TEST_F(LineActivation, CleanLineStaysUpWithoutDefects)
+{
+    bringUp();
+    for (int step = 0; step < 120; ++step) {
+        advance(1.0);
+        ASSERT_EQ(MswGetState(), 9);
+        ASSERT_EQ(defects(), modem::DefectFlags{});
+    }
+    EXPECT_EQ(stateInfo().failureCode, -1);
+}
+
+TEST_F(LineActivation, LineWithoutSignalNeverComesUp)
+{
+    pinScenario("[line]\nimpairment=loss\n");
+    InitAdsl();
+    for (int step = 0; step < 60; ++step) {
+        advance(1.0);
+        ASSERT_NE(MswGetState(), 9);
+    }
+    const auto info = stateInfo();
+    EXPECT_EQ(modem::FailureTextId(info.failureCode, info.failureKind), 41)
+        << "Activation Timeout";
+}
+
+// Lines of different kinds; each must load, rate and measure consistently.
+struct LineCase {
+    const char* name;
+    const char* line;
+};
+
+class LoadedLine : public LineFixture, public ::testing::WithParamInterface<LineCase> {
+protected:
+    void SetUp() override
+    {
+        LineFixture::SetUp();
+        pinScenario(std::string("[line]\n") + GetParam().line);
+        bringUp();
+    }
+};
+
+TEST_P(LoadedLine, RatesFollowTheBitLoadingOnOneChannelPerDirection)
+{
+    const auto farEndData = farEnd();
+    const auto bits = modem::unpackBitAllocation(farEndData.bitAllocation);
+    const int downBits = std::accumulate(bits.downstream.begin(), bits.downstream.end(), 0);
+    const int upBits = std::accumulate(bits.upstream.begin(), bits.upstream.end(), 0);
+    EXPECT_GT(downBits, 0);
+    EXPECT_GT(upBits, 0);
+    for (std::size_t carrier = 0; carrier < 6; ++carrier) {
+        EXPECT_EQ(bits.upstream[carrier], 0) << "telephone band carrier " << carrier;
+    }
+    const auto rates = bitRates(); // near fast, far fast, near interleaved, far interleaved
+    const bool fast = std::string(GetParam().line).find("channel=fast") != std::string::npos;
+    EXPECT_EQ(rates[fast ? 0 : 2], 4 * downBits);
+    EXPECT_EQ(rates[fast ? 1 : 3], 4 * upBits);
+    EXPECT_EQ(rates[fast ? 2 : 0], 0);
+    EXPECT_EQ(rates[fast ? 3 : 1], 0);
+
+    const auto nearEndData = nearEnd();
+    for (const auto& direction :
+         {modem::mapLineDirections(nearEndData, farEndData).downstream,
+          modem::mapLineDirections(nearEndData, farEndData).upstream}) {
+        EXPECT_GT(direction.capacityOccupation, 0);
+        EXPECT_LE(direction.capacityOccupation, 100);
+        EXPECT_GT(direction.noiseMargin, 0);
+        EXPECT_GT(direction.attenuation, 0);
+        EXPECT_GT(direction.outputPower, 0);
+    }
+}
+
+TEST_P(LoadedLine, CarrierCurvesStayOnTheChartsAndAgreeWithTheLoading)
+{
+    const auto curves = modem::carrierCurves(carriers());
+    const auto bits = modem::unpackBitAllocation(farEnd().bitAllocation).downstream;
+    for (std::size_t i = 0; i < modem::kCarrierCount; ++i) {
+        EXPECT_GE(curves.echoNoise[i], 10.0) << "carrier " << i;
+        EXPECT_LE(curves.echoNoise[i], 90.0) << "carrier " << i;
+        EXPECT_GE(curves.receivePath[i], 10.0) << "carrier " << i;
+        EXPECT_LE(curves.receivePath[i], 90.0) << "carrier " << i;
+    }
+    for (std::size_t i = 32; i < modem::kCarrierCount; ++i) {
+        const double snr = curves.signalToNoise[i];
+        if (bits[i] > 0) {
+            // Never more bits than the channel capacity of the carrier allows.
+            EXPECT_GE(snr, 10.0 * std::log10(std::pow(2.0, bits[i]) - 1.0)) << "carrier " << i;
+        }
+        for (std::size_t j = 32; j < modem::kCarrierCount; ++j) {
+            if (snr > curves.signalToNoise[j] + 0.1) {
+                ASSERT_GE(bits[i], bits[j]) << "carrier " << i << " has the better SNR than " << j;
+            }
+        }
+    }
+}
+
+const LineCase kLines[] = {
+    {"Default", ""},
+    {"Short", "length=0.3\n"},
+    {"Long", "length=5\n"},
+    {"ThickWire", "length=4\ngauge=0.6\n"},
+    {"Noisy", "impairment=noise\n"},
+    {"Quiet", "noise=-150\n"},
+    {"FastChannel", "channel=fast\n"},
+    {"Capped", "maxDownstream=2048\nmaxUpstream=256\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LoadedLine, ::testing::ValuesIn(kLines),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+using LinePhysics = LineFixture;
+
+TEST_F(LinePhysics, LongerLoopsLoseMoreAndCarryLess)
+{
+    int lastRate = 1 << 30;
+    int lastAttenuation = -1;
+    for (const char* length : {"0.5", "2", "3.5", "5"}) {
+        pinScenario(std::string("[line]\nlength=") + length + "\nmaxDownstream=16000\n");
+        if (MswGetState() != 9) {
+            bringUp();
+        }
+        const int rate = bitRates()[2];
+        const int attenuation = nearEnd().attenuation;
+        EXPECT_LT(rate, lastRate) << length << " km";
+        EXPECT_GT(attenuation, lastAttenuation) << length << " km";
+        lastRate = rate;
+        lastAttenuation = attenuation;
+    }
+    // Along one loop the receive path falls with frequency.
+    const auto curves = modem::carrierCurves(carriers());
+    EXPECT_GT(curves.receivePath[40], curves.receivePath[120]);
+    EXPECT_GT(curves.receivePath[120], curves.receivePath[250]);
+}
+
+using ErrorCounting = LineFixture;
+
+TEST_F(ErrorCounting, CountersGrowFasterAtLowMargin)
+{
+    bringUp();
+    advance(600.0);
+    const auto clean = errors();
+    pinScenario("[line]\nimpairment=noise\n");
+    const auto noisy = errors();
+    EXPECT_GT(clean.nearFecInterleaved, 0);
+    EXPECT_GT(noisy.nearFecInterleaved, 4 * clean.nearFecInterleaved);
+    EXPECT_GT(noisy.nearCrcInterleaved, clean.nearCrcInterleaved);
+    // The fast channel carries nothing on an interleaved line.
+    EXPECT_EQ(noisy.nearFecFast, 0);
+    EXPECT_EQ(noisy.farCrcFast, 0);
+}
+
+TEST_F(ErrorCounting, CountersSurviveAStopAndWrapAt65535)
+{
+    pinScenario("[line]\nimpairment=noise\nstopDelay=0\n");
+    bringUp();
+    advance(100.0);
+    const auto beforeStop = errors().nearFecInterleaved;
+    MswStop();
+    advance(100.0);
+    EXPECT_EQ(errors().nearFecInterleaved, beforeStop) << "no counting while the line is down";
+    MswStart();
+    std::uint16_t last = errors().nearFecInterleaved;
+    EXPECT_EQ(last, beforeStop);
+    unsigned long long total = last;
+    bool wrapped = false;
+    for (int step = 0; step < 400 && total <= 70000; ++step) {
+        advance(60.0);
+        const std::uint16_t now = errors().nearFecInterleaved;
+        const auto delta = static_cast<std::uint16_t>(now - last);
+        ASSERT_LT(delta, 30000) << "counters only grow";
+        wrapped = wrapped || now < last;
+        total += delta;
+        last = now;
+    }
+    EXPECT_GT(total, 65535u);
+    EXPECT_TRUE(wrapped);
+}
+
+using OamLoopback = LineFixture;
+
+modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
+                          std::int32_t expected = 0)
+{
+    modem::OamControl request;
+    request.command = command;
+    request.vpi = vpi;
+    request.vci = vci;
+    std::array<std::byte, modem::kOamControlSize> bytes{};
+    request.encode(bytes);
+    EXPECT_EQ(AtmOamCtrl(bytes.data()), expected);
+    return modem::OamControl::decode(bytes);
+}
+
+TEST_F(OamLoopback, CellsComeBackOnTheProvisionedCircuitOnly)
+{
+    pinScenario("[line]\nstopDelay=0\n");
+    bringUp();
+    for (std::uint32_t call = 1; call <= 3; ++call) {
+        const auto answer = oamCall(2, 8, 35);
+        EXPECT_EQ(answer.farLoopbackCells, call);
+        EXPECT_EQ(answer.header, 0x0101);
+        EXPECT_EQ(answer.command, 2);
+        EXPECT_EQ(answer.vpi, 8);
+        EXPECT_EQ(answer.vci, 35);
+    }
+    EXPECT_EQ(oamCall(0, 8, 35).farLoopbackCells, 3u) << "command 0 only reads";
+    EXPECT_EQ(oamCall(2, 8, 36).farLoopbackCells, 0u) << "nobody answers on 8/36";
+    EXPECT_EQ(oamCall(2, 0, 35).farLoopbackCells, 0u);
+    const auto other = oamCall(0, 8, 35);
+    EXPECT_EQ(other.farLoopbackCells, 3u);
+    EXPECT_EQ(other.ccCells + other.rdiCells + other.aisCells + other.nearLoopbackCells, 0u);
+
+    EXPECT_EQ(oamCall(1, 8, 35).farLoopbackCells, 0u) << "reset";
+    EXPECT_EQ(oamCall(3, 8, 35).farLoopbackCells, 1u) << "reset while generating";
+    EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 2u);
+
+    // No ATM layer, no cells, while the line is down.
+    MswStop();
+    EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 2u);
+}
+
+TEST_F(OamLoopback, MoreCircuitsFromTheScenarioCountApart)
+{
+    pinScenario("[atm]\ncircuits=0/38, 1/32\n");
+    bringUp();
+    oamCall(2, 0, 38);
+    oamCall(2, 0, 38);
+    oamCall(2, 1, 32);
+    EXPECT_EQ(oamCall(0, 0, 38).farLoopbackCells, 2u);
+    EXPECT_EQ(oamCall(0, 1, 32).farLoopbackCells, 1u);
+    EXPECT_EQ(oamCall(0, 8, 35).farLoopbackCells, 0u);
+}
+
+TEST_F(OamLoopback, RecordWithoutTheHeaderIsRefusedUntouched)
+{
+    bringUp();
+    std::array<std::byte, modem::kOamControlSize> bytes{};
+    bytes.fill(std::byte{0x5A});
+    const auto before = bytes;
+    EXPECT_NE(AtmOamCtrl(bytes.data()), 0);
+    EXPECT_EQ(bytes, before);
+}
+
+using SimCommand = LineFixture;
+
+TEST_F(SimCommand, ShowsAndControlsTheLineSharedWithThisProcess)
+{
+    pinScenario("[line]\nstopDelay=0\n");
+    bringUp();
+    const auto status = runSim("status");
+    EXPECT_EQ(status.exitCode, 0);
+    EXPECT_THAT(status.output, HasSubstr("state: SHOWTIME_L0\n"));
+    EXPECT_THAT(status.output,
+                HasSubstr("downstream rate: 0 kbps fast, " + std::to_string(bitRates()[2]) +
+                          " kbps interleaved\n"));
+    EXPECT_THAT(status.output, HasSubstr("upstream margin: "));
+
+    EXPECT_EQ(runSim("stop").exitCode, 0);
+    EXPECT_EQ(MswGetState(), 0);
+    EXPECT_THAT(runSim("status").output, HasSubstr("state: IDLE\n"));
+    EXPECT_EQ(runSim("start").exitCode, 0);
+    EXPECT_EQ(MswGetState(), 2);
+
+    EXPECT_EQ(runSim("provision 0/38").exitCode, 0);
+    advance(kShowtimeBy);
+    EXPECT_EQ(oamCall(2, 0, 38).farLoopbackCells, 1u);
+    EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 0u);
+
+    EXPECT_EQ(runSim("reset").exitCode, 0);
+    EXPECT_EQ(MswGetState(), 0);
+    InitAdsl();
+    EXPECT_EQ(MswGetState(), 2) << "a fresh line trains on the first InitAdsl";
+}
+
+TEST_F(SimCommand, RefusesBadUsageAndReportsAMissingSessionBus)
+{
+    EXPECT_EQ(runSim("").exitCode, 2);
+    EXPECT_EQ(runSim("explode").exitCode, 2);
+    EXPECT_EQ(runSim("broadcast 3").exitCode, 2);
+    EXPECT_EQ(runSim("broadcast 3 lots").exitCode, 2);
+    EXPECT_EQ(runSim("provision 300/1").exitCode, 2);
+    const auto help = runSim("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, HasSubstr("broadcast WPARAM LPARAM"));
+
+    const auto noBus = runSim("broadcast 3 0x46484C50",
+                              "env -u DISPLAY -u WAYLAND_DISPLAY "
+                              "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
+    EXPECT_EQ(noBus.exitCode, 1);
+    EXPECT_THAT(noBus.output, HasSubstr("no D-Bus session bus"));
+}
+
+} // namespace
+} // namespace riredur::testing
