@@ -98,6 +98,10 @@ struct ShortFileCase {
     std::vector<std::byte> expectedStart; // bytes from offset 0 of the snapshot
 };
 
+void PrintTo(const ShortFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ChtFileShort : public ::testing::TestWithParam<ShortFileCase> {};
 
 TEST_P(ChtFileShort, LoadsAsInvalidKeepingWhatWasRead) {

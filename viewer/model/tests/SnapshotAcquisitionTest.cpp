@@ -78,6 +78,10 @@ struct FailureCase {
     std::int64_t code;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AcquireSnapshotFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(AcquireSnapshotFailure, ClosesOnceAndLeavesNoData) {
