@@ -95,8 +95,7 @@ FarEndIdentityTexts farEndIdentityTexts(const FarEndIdentity& identity, std::uin
     case ModulationCode::Ansi:
     case ModulationCode::Etsi:
         return {formatUnsigned(identity.ansiVendorCode), std::string(),
-                formatUnsigned(identity.ansiRevision),
-                formatUnsigned(identity.ansiVendorRevision)};
+                formatUnsigned(identity.ansiRevision), formatUnsigned(identity.ansiVendorRevision)};
     }
     return {};
 }
@@ -108,8 +107,8 @@ std::uint8_t carrierBits(std::span<const std::uint8_t, kBitAllocationSize> bitAl
                             : static_cast<std::uint8_t>(pair & 0x0Fu);
 }
 
-BitAllocationSeries unpackBitAllocation(
-    std::span<const std::uint8_t, kBitAllocationSize> bitAllocation) {
+BitAllocationSeries
+unpackBitAllocation(std::span<const std::uint8_t, kBitAllocationSize> bitAllocation) {
     BitAllocationSeries series;
     for (std::size_t carrier = 0; carrier < kCarrierCount; ++carrier) {
         auto& target = carrier < kUpstreamCarriers ? series.upstream : series.downstream;
@@ -125,8 +124,8 @@ double echoNoiseDb(float echoNoise, double scale) {
 double receivePathDb(float real, float imag, double scale) {
     const double re = real;
     const double im = imag;
-    return 20.0 * std::log10(std::sqrt(re * re / (scale * scale) + im * im / (scale * scale) +
-                                       0.000001));
+    return 20.0 *
+           std::log10(std::sqrt(re * re / (scale * scale) + im * im / (scale * scale) + 0.000001));
 }
 
 CarrierCurves carrierCurves(const CarrierMeasurements& measurements, double scale) {

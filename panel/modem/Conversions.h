@@ -108,8 +108,8 @@ struct BitAllocationSeries {
 // carrier 2i+1 in its low nibble.
 std::uint8_t carrierBits(std::span<const std::uint8_t, kBitAllocationSize> bitAllocation,
                          std::size_t carrier);
-BitAllocationSeries unpackBitAllocation(
-    std::span<const std::uint8_t, kBitAllocationSize> bitAllocation);
+BitAllocationSeries
+unpackBitAllocation(std::span<const std::uint8_t, kBitAllocationSize> bitAllocation);
 
 // Per-carrier measurements in dB for the scale factor s of a document (1.0).
 // The small offsets keep the logarithms finite for silent carriers; negative

@@ -21,8 +21,7 @@ DynamicModemLibrary::~DynamicModemLibrary() {
     unload();
 }
 
-template <typename Function>
-void DynamicModemLibrary::resolve(const char* name, Function& entry) {
+template <typename Function> void DynamicModemLibrary::resolve(const char* name, Function& entry) {
     dlerror(); // a symbol may legitimately be null: tell that apart by the error
     void* symbol = dlsym(handle_, name);
     if (symbol == nullptr) {

@@ -71,8 +71,7 @@ private:
         decltype(&::TaskBarExit) taskBarExit = nullptr;
     };
 
-    template <typename Function>
-    void resolve(const char* name, Function& entry);
+    template <typename Function> void resolve(const char* name, Function& entry);
 
     void* handle_ = nullptr;
     Entries entries_;

@@ -14,13 +14,13 @@ struct LinkPanelString {
     std::string_view text;
 };
 
-inline constexpr int kAppletNameId = 1;         // "ADSL"
-inline constexpr int kAppletInfoId = 2;         // "ADSL modem information"
-inline constexpr int kNoAdminRightsId = 50;     // message of a refused reinstallation
+inline constexpr int kAppletNameId = 1;     // "ADSL"
+inline constexpr int kAppletInfoId = 2;     // "ADSL modem information"
+inline constexpr int kNoAdminRightsId = 50; // message of a refused reinstallation
 inline constexpr int kDefaultPackageNameId = 57;
 inline constexpr int kDefaultProviderId = 58;
 inline constexpr int kDefaultCopyrightId = 59;
-inline constexpr int kAppletTitleId = 57344;    // "ADSL modem information", the sheet's caption
+inline constexpr int kAppletTitleId = 57344; // "ADSL modem information", the sheet's caption
 
 // The English text of a string identifier; an empty view for an unknown one.
 std::string_view linkPanelText(int id);

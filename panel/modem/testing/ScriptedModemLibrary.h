@@ -66,8 +66,9 @@ public:
 private:
     std::int32_t resultOf(const std::string& operation) const; // caller holds mutex_
     std::int32_t plainCall(const char* operation);
-    std::int32_t fill(const std::string& operation, const std::optional<std::vector<std::byte>>& bytes,
-                      std::size_t size, std::byte* buffer);
+    std::int32_t fill(const std::string& operation,
+                      const std::optional<std::vector<std::byte>>& bytes, std::size_t size,
+                      std::byte* buffer);
 
     mutable std::mutex mutex_;
     MswStateInfo stateInfo_;

@@ -15,8 +15,8 @@ TEST(ModemHalfDecibels, SignedAndUnsignedFieldsInBothPrecisions) {
         const char* panel;
         const char* report;
     } signedCases[] = {
-        {-3, "-1.50", "-1.5"}, {13, "6.50", "6.5"},        {-10, "-5.00", "-5.0"},
-        {0, "0.00", "0.0"},    {127, "63.50", "63.5"},     {-128, "-64.00", "-64.0"},
+        {-3, "-1.50", "-1.5"}, {13, "6.50", "6.5"},    {-10, "-5.00", "-5.0"},
+        {0, "0.00", "0.0"},    {127, "63.50", "63.5"}, {-128, "-64.00", "-64.0"},
         {-1, "-0.50", "-0.5"},
     };
     for (const auto& c : signedCases) {
@@ -108,8 +108,8 @@ TEST(ModemFarEndIdentityTexts, LayoutFollowsTheModulation) {
         std::uint32_t modulation;
         FarEndIdentityTexts expected;
     } cases[] = {
-        {2, handshake},  {8, handshake}, {512, handshake}, {1, ansi},  {256, ansi},
-        {0, {}},         {4, {}},        {0xFFFFFFFF, {}}, {257, {}},
+        {2, handshake}, {8, handshake}, {512, handshake}, {1, ansi}, {256, ansi},
+        {0, {}},        {4, {}},        {0xFFFFFFFF, {}}, {257, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(farEndIdentityTexts(sampleIdentity(), c.modulation), c.expected)

@@ -1,4 +1,5 @@
 #include "panel/modem/DynamicModemLibrary.h"
+
 #include "panel/modem/Records.h"
 
 #include <array>
@@ -15,9 +16,9 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr const char* kOperations[] = {
-    "OpenAdsl",    "CloseAdsl",      "InitAdsl",   "ExitAdsl",   "MswGetStateInfo",
-    "MswGetState", "MswGetData",     "GetManufInfo", "MswGetIconInfo", "MswStart",
-    "MswStop",     "AtmOamCtrl",     "TaskBarRun", "TaskBarExit",
+    "OpenAdsl",    "CloseAdsl",  "InitAdsl",     "ExitAdsl",       "MswGetStateInfo",
+    "MswGetState", "MswGetData", "GetManufInfo", "MswGetIconInfo", "MswStart",
+    "MswStop",     "AtmOamCtrl", "TaskBarRun",   "TaskBarExit",
 };
 
 // Every operation of an unbound library answers -1 and leaves the buffer alone.

@@ -18,9 +18,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -212,8 +211,8 @@ TEST_P(ModemRecordContract, DataRecordsAreExactlyTheirSize) {
 TEST_P(ModemRecordContract, OtherRecordsAreExactlyTheirSize) {
     auto state = guarded(kMswStateInfoSize);
     ASSERT_EQ(library().MswGetStateInfo(state.data()), 0);
-    EXPECT_EQ(MswStateInfo::decode(std::span<const std::byte, kMswStateInfoSize>(
-                  state.data(), kMswStateInfoSize)),
+    EXPECT_EQ(MswStateInfo::decode(
+                  std::span<const std::byte, kMswStateInfoSize>(state.data(), kMswStateInfoSize)),
               script_.stateInfo);
     EXPECT_TRUE(guardIntact(state, kMswStateInfoSize));
     EXPECT_EQ(library().MswGetState(), script_.stateInfo.modemState);
@@ -267,9 +266,9 @@ TEST_P(ModemRecordContract, CallsAreTracedInTheSharedFormat) {
 }
 
 std::vector<NamedFactory> implementations() {
-    std::vector<NamedFactory> list{
-        {"Scripted",
-         [](const LineScript& s) { return std::make_unique<ScriptedImplementation>(s); }}};
+    std::vector<NamedFactory> list{{"Scripted", [](const LineScript& s) {
+                                        return std::make_unique<ScriptedImplementation>(s);
+                                    }}};
 #ifdef ADSL_RIREDUR_LIBRARY_PATH
     list.push_back(
         {"Loaded", [](const LineScript& s) { return std::make_unique<LoadedSimulation>(s); }});
@@ -279,7 +278,8 @@ std::vector<NamedFactory> implementations() {
     return list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, ModemRecordContract, ::testing::ValuesIn(implementations()),
+INSTANTIATE_TEST_SUITE_P(Implementations, ModemRecordContract,
+                         ::testing::ValuesIn(implementations()),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace

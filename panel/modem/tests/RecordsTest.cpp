@@ -15,8 +15,7 @@ namespace {
 using test::hexBytes;
 using test::hexRecord;
 
-template <std::size_t N>
-std::span<const std::byte, N> fixed(const std::vector<std::byte>& bytes) {
+template <std::size_t N> std::span<const std::byte, N> fixed(const std::vector<std::byte>& bytes) {
     EXPECT_EQ(bytes.size(), N);
     return std::span<const std::byte, N>(bytes.data(), N);
 }
@@ -33,8 +32,8 @@ TEST(ModemRecordSize, SelectorsOfTheLibrary) {
     const struct {
         std::int32_t selector;
         std::size_t size;
-    } cases[] = {{0, 48},  {1, 16}, {2, 0}, {3, 24}, {4, 12},  {5, 134},  {6, 2},  {7, 2},
-                 {8, 2},   {9, 2},  {10, 30}, {11, 0}, {12, 3140}, {13, 0}, {-1, 0}};
+    } cases[] = {{0, 48}, {1, 16}, {2, 0},   {3, 24}, {4, 12},    {5, 134}, {6, 2}, {7, 2},
+                 {8, 2},  {9, 2},  {10, 30}, {11, 0}, {12, 3140}, {13, 0},  {-1, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(recordSize(c.selector), c.size) << "selector " << c.selector;
     }
@@ -119,8 +118,7 @@ TEST(ModemNearEndLineData, SignedHalfDecibelsAndModulation) {
 
 TEST(ModemNearEndLineData, ModulationMinusOneIsAllOnes) {
     const auto bytes = hexRecord("0000 00 00 00 000000 ffffffff", kNearEndLineDataSize);
-    EXPECT_EQ(NearEndLineData::decode(fixed<kNearEndLineDataSize>(bytes)).modulation,
-              0xFFFFFFFFu);
+    EXPECT_EQ(NearEndLineData::decode(fixed<kNearEndLineDataSize>(bytes)).modulation, 0xFFFFFFFFu);
 }
 
 TEST(ModemFarEndLineData, BitAllocationFollowsTheHeader) {
@@ -180,10 +178,10 @@ TEST(ModemCarrierMeasurements, FloatsAtTheirOffsetsAndTrailerKept) {
         const auto v = hexBytes(hex);
         std::copy(v.begin(), v.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
     };
-    put(0, "0000803f");                  // echoNoise[0] = 1.0
-    put(4 * 255, "000020c0");            // echoNoise[255] = -2.5
-    put(1024 + 8 * 3, "0000803f");       // receivePath[3].re = 1.0
-    put(1024 + 8 * 3 + 4, "000020c0");   // receivePath[3].im = -2.5
+    put(0, "0000803f");                // echoNoise[0] = 1.0
+    put(4 * 255, "000020c0");          // echoNoise[255] = -2.5
+    put(1024 + 8 * 3, "0000803f");     // receivePath[3].re = 1.0
+    put(1024 + 8 * 3 + 4, "000020c0"); // receivePath[3].im = -2.5
     put(3072, "01");
     put(3139, "ff");
     const auto m = CarrierMeasurements::decode(fixed<kCarrierMeasurementsSize>(bytes));

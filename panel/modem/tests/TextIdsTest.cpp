@@ -1,5 +1,6 @@
-#include "panel/modem/LinkPanelStrings.h"
 #include "panel/modem/TextIds.h"
+
+#include "panel/modem/LinkPanelStrings.h"
 
 #include <cstdint>
 #include <string>
@@ -18,9 +19,16 @@ TEST(ModemStateTextId, RangeTestIsUnsigned) {
         std::int32_t state;
         const char* text;
     } cases[] = {
-        {-1, " "},          {0, "IDLE"},        {4, "Ghs_HANDSHAKING"}, {9, "SHOWTIME_L0"},
-        {14, "ESCAPE"},     {15, "UNKNOWN"},    {-2, "UNKNOWN"},        {-3, "UNKNOWN"},
-        {INT32_MIN, "UNKNOWN"}, {INT32_MAX, "UNKNOWN"},
+        {-1, " "},
+        {0, "IDLE"},
+        {4, "Ghs_HANDSHAKING"},
+        {9, "SHOWTIME_L0"},
+        {14, "ESCAPE"},
+        {15, "UNKNOWN"},
+        {-2, "UNKNOWN"},
+        {-3, "UNKNOWN"},
+        {INT32_MIN, "UNKNOWN"},
+        {INT32_MAX, "UNKNOWN"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text(StateTextId(c.state)), c.text) << c.state;
@@ -35,8 +43,8 @@ TEST(ModemRemoteReportTextId, RangeTestIsUnsigned) {
         std::int32_t report;
         const char* text;
     } cases[] = {
-        {-1, " "},        {0, "Peer ATU Found"}, {4, "Showtime"}, {12, "Restart Not Acceptable"},
-        {13, "Unknown"},  {-2, "Unknown"},       {-5, "Unknown"},
+        {-1, " "},       {0, "Peer ATU Found"}, {4, "Showtime"}, {12, "Restart Not Acceptable"},
+        {13, "Unknown"}, {-2, "Unknown"},       {-5, "Unknown"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text(RemoteReportTextId(c.report)), c.text) << c.report;
@@ -85,7 +93,7 @@ TEST(ModemModulationTextId, KnownCodesElseBlank) {
         std::uint32_t modulation;
         const char* text;
     } cases[] = {
-        {1, "ANSI"}, {2, "G.dmt"}, {8, "G.Lite"}, {256, "ETSI"}, {512, "G.dmt Annex B"},
+        {1, "ANSI"}, {2, "G.dmt"}, {8, "G.Lite"},     {256, "ETSI"}, {512, "G.dmt Annex B"},
         {0, " "},    {4, " "},     {0xFFFFFFFF, " "}, {3, " "},
     };
     for (const auto& c : cases) {
