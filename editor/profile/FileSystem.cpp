@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,12 +30,6 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return fd_; }
-    // Closes now so that a failing close is seen; -1 with errno on failure.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
 
 private:
     int fd_;
@@ -53,6 +48,39 @@ std::string temporaryName(const std::string& directory, const std::string& baseN
                   counter.fetch_add(1));
     // Kept well inside the file-name limit whatever the target's name.
     return directory + "/." + baseName.substr(0, 128) + suffix;
+}
+
+// Gives an anonymous file a name: 0, or -1 with errno.
+int linkAnonymous(int fd, const std::string& name) {
+    char procPath[64];
+    std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, procPath, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+// Removes temporary files of the target that a killed save left behind: those
+// whose process has gone.
+void removeStaleTemporaries(const std::string& directory, const std::string& baseName) {
+    const std::string prefix = "." + baseName.substr(0, 128) + ".";
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) {
+            continue;
+        }
+        long pid = 0;
+        unsigned serial = 0;
+        char tail[8] = {};
+        const std::string rest(name.substr(prefix.size()));
+        if (std::sscanf(rest.c_str(), "%ld.%u.%4s", &pid, &serial, tail) == 3 &&
+            std::string_view(tail) == "tmp" && pid > 0 && pid != ::getpid() &&
+            ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
 }
 
 void syncDirectory(const std::string& directory) {
@@ -172,45 +200,63 @@ IoResult FileSystem::writeAll(int fd, std::string_view contents) {
     return IoResult::success();
 }
 
-IoResult FileSystem::writeTemporary(const std::string& directory, const std::string& baseName,
-                                    std::string_view contents, mode_t createMode,
-                                    const struct stat* keep, std::string& tempPath) {
+struct FileSystem::PendingFile {
     int fd = -1;
-    std::string candidate;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        candidate = temporaryName(directory, baseName);
-        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (fd < 0 && errno != EEXIST) {
+    std::string namedPath; // empty while the file is anonymous, or once it is in place
+
+    PendingFile() = default;
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!namedPath.empty()) {
+            ::unlink(namedPath.c_str());
+        }
+    }
+    // Closes now so that a failing close is seen; false with errno on failure.
+    bool close() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+};
+
+IoResult FileSystem::writePending(const std::string& directory, const std::string& baseName,
+                                  std::string_view contents, mode_t createMode,
+                                  const struct stat* keep, bool anonymous, PendingFile& pending) {
+    const std::string target = directory + "/" + baseName;
+    if (anonymous) {
+        pending.fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
+    }
+    for (int attempt = 0; attempt < 100 && pending.fd < 0; ++attempt) {
+        std::string candidate = temporaryName(directory, baseName);
+        pending.fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (pending.fd >= 0) {
+            pending.namedPath = std::move(candidate);
+        } else if (errno != EEXIST) {
             return IoResult::failure(describe("cannot create a file in", directory, errno));
         }
     }
-    if (fd < 0) {
+    if (pending.fd < 0) {
         return IoResult::failure(describe("cannot create a file in", directory, EEXIST));
     }
-    Descriptor file(fd);
-    auto fail = [&](const std::string& message) {
-        ::unlink(candidate.c_str());
-        return IoResult::failure(message);
-    };
     if (keep != nullptr) {
         if (keep->st_uid != ::geteuid() || keep->st_gid != ::getegid()) {
             // Only possible with the right to do so; otherwise the saver owns the file.
-            [[maybe_unused]] const int ignored = ::fchown(fd, keep->st_uid, keep->st_gid);
+            [[maybe_unused]] const int ignored = ::fchown(pending.fd, keep->st_uid, keep->st_gid);
         }
-        if (::fchmod(fd, keep->st_mode & 07777) != 0) {
-            return fail(describe("cannot set the permissions of", candidate, errno));
+        if (::fchmod(pending.fd, keep->st_mode & 07777) != 0) {
+            return IoResult::failure(describe("cannot set the permissions for", target, errno));
         }
     }
-    if (const IoResult written = writeAll(fd, contents); !written) {
-        return fail("cannot write " + directory + "/" + baseName + ": " + written.error);
+    if (const IoResult written = writeAll(pending.fd, contents); !written) {
+        return IoResult::failure("cannot write " + target + ": " + written.error);
     }
-    if (syncFile(fd) != 0) {
-        return fail(describe("cannot write", directory + "/" + baseName, errno));
+    if (syncFile(pending.fd) != 0) {
+        return IoResult::failure(describe("cannot write", target, errno));
     }
-    if (file.close() != 0) {
-        return fail(describe("cannot write", directory + "/" + baseName, errno));
-    }
-    tempPath = candidate;
     return IoResult::success();
 }
 
@@ -233,38 +279,72 @@ IoResult FileSystem::replaceFile(const std::string& path, std::string_view conte
         }
     }
     const std::string directory = directoryOf(*target);
-    std::string tempPath;
-    if (IoResult written = writeTemporary(directory, baseNameOf(*target), contents, 0666,
-                                          exists ? &existing : nullptr, tempPath);
-        !written) {
-        return written;
+    const std::string baseName = baseNameOf(*target);
+    // An anonymous file first; should it not get a name (no /proc, say), once more with a name.
+    for (const bool anonymous : {true, false}) {
+        PendingFile pending;
+        if (IoResult written = writePending(directory, baseName, contents, 0666,
+                                            exists ? &existing : nullptr, anonymous, pending);
+            !written) {
+            return written;
+        }
+        if (pending.namedPath.empty()) {
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                std::string candidate = temporaryName(directory, baseName);
+                if (linkAnonymous(pending.fd, candidate) == 0) {
+                    pending.namedPath = std::move(candidate);
+                    break;
+                }
+                if (errno != EEXIST) {
+                    break;
+                }
+            }
+            if (pending.namedPath.empty()) {
+                continue;
+            }
+        }
+        if (!pending.close()) {
+            return IoResult::failure(describe("cannot write", *target, errno));
+        }
+        if (::rename(pending.namedPath.c_str(), target->c_str()) != 0) {
+            return IoResult::failure(describe("cannot replace", *target, errno));
+        }
+        pending.namedPath.clear();
+        syncDirectory(directory);
+        removeStaleTemporaries(directory, baseName);
+        return IoResult::success();
     }
-    if (::rename(tempPath.c_str(), target->c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tempPath.c_str());
-        return IoResult::failure(describe("cannot replace", *target, error));
-    }
-    syncDirectory(directory);
-    return IoResult::success();
+    return IoResult::failure(describe("cannot create a file in", directory, errno));
 }
 
 IoResult FileSystem::createFile(const std::string& path, std::string_view contents, mode_t mode) {
     const std::string directory = directoryOf(path);
-    std::string tempPath;
-    if (IoResult written =
-            writeTemporary(directory, baseNameOf(path), contents, mode, nullptr, tempPath);
-        !written) {
-        return written;
+    for (const bool anonymous : {true, false}) {
+        PendingFile pending;
+        if (IoResult written =
+                writePending(directory, baseNameOf(path), contents, mode, nullptr, anonymous, pending);
+            !written) {
+            return written;
+        }
+        // A link is made only when the name is free, so nothing is ever overwritten.
+        const bool placed = pending.namedPath.empty()
+                                ? linkAnonymous(pending.fd, path) == 0
+                                : ::link(pending.namedPath.c_str(), path.c_str()) == 0;
+        if (!placed) {
+            if (pending.namedPath.empty() && errno != EEXIST) {
+                continue; // the anonymous file could not be linked: try with a name
+            }
+            return IoResult::failure(describe("cannot create", path, errno));
+        }
+        if (!pending.close()) {
+            const int error = errno;
+            ::unlink(path.c_str());
+            return IoResult::failure(describe("cannot write", path, error));
+        }
+        syncDirectory(directory);
+        return IoResult::success();
     }
-    // A hard link is put in place only when the name is free, atomically.
-    const int linked = ::link(tempPath.c_str(), path.c_str());
-    const int error = errno;
-    ::unlink(tempPath.c_str());
-    if (linked != 0) {
-        return IoResult::failure(describe("cannot create", path, error));
-    }
-    syncDirectory(directory);
-    return IoResult::success();
+    return IoResult::failure(describe("cannot create", path, errno));
 }
 
 IoResult FileSystem::removeFile(const std::string& path) {

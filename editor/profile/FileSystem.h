@@ -81,12 +81,16 @@ protected:
     virtual int syncFile(int fd);
 
 private:
-    // Writes and syncs a new temporary file beside `baseName` in `directory`;
-    // on success `tempPath` names it. `keep`, when given, is the stat of the
-    // file being replaced, whose mode and owner the new file takes.
-    IoResult writeTemporary(const std::string& directory, const std::string& baseName,
-                            std::string_view contents, mode_t createMode,
-                            const struct stat* keep, std::string& tempPath);
+    // A new file written beside its target and not yet in place.
+    struct PendingFile;
+    // Creates, fills and syncs a new file in `directory`: anonymous (it has no
+    // name until it is complete, so a crash leaves nothing behind) when
+    // `anonymous` is set and the file system allows it, else under a hidden
+    // temporary name. `keep`, when given, is the stat of the file being
+    // replaced, whose mode and owner the new file takes.
+    IoResult writePending(const std::string& directory, const std::string& baseName,
+                          std::string_view contents, mode_t createMode, const struct stat* keep,
+                          bool anonymous, PendingFile& pending);
     IoResult writeAll(int fd, std::string_view contents);
 };
 

@@ -399,6 +399,18 @@ TEST(ProfileFileOnDisk, FailedSaveLeavesTheFileAsItWas) {
     }
 }
 
+TEST(ProfileFileOnDisk, SaveRemovesTemporariesThatKilledSavesLeftBehind) {
+    TempDirectory dir;
+    const std::string path = dir.write("p.ins", "");
+    dir.write(".p.ins.2147483646.0.tmp", "half"); // no such process
+    const std::string living = ".p.ins." + std::to_string(::getppid()) + ".0.tmp";
+    dir.write(living, "in progress");
+    dir.write(".other.ins.2147483646.0.tmp", "another file's");
+    ProfileModel model;
+    ASSERT_TRUE(WriteProfile(model, path));
+    EXPECT_EQ(dir.listing(), ".other.ins.2147483646.0.tmp\n" + living + "\np.ins\n");
+}
+
 TEST(ProfileFileOnDisk, ReadOnlyFileIsNotSaved) {
     TempDirectory dir;
     const std::string original = "[BroadbandInsFormat]\nScriptVersion=1.0\n";
