@@ -2,6 +2,7 @@
 // answered before any window is set up; any other command line opens the
 // windows.
 
+#include "viewer/app/LineScope.h"
 #include "viewer/model/HeadlessCommand.h"
 
 #include <iostream>
@@ -22,13 +23,6 @@ std::string programDirectory(const char* argv0) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-// The windows of the viewer are not part of this build yet.
-int runWindows(int /*argc*/, char** /*argv*/) {
-    std::cerr << "linescope: the windows are not available in this build\n"
-              << viewer::headlessUsage();
-    return viewer::kExitUsage;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +31,7 @@ int main(int argc, char** argv) {
     const viewer::HeadlessCommand command = viewer::parseHeadlessCommand(arguments);
     switch (command.kind) {
     case Kind::None:
-        return runWindows(argc, argv);
+        return viewer::runLineScopeWindows(argc, argv);
     case Kind::BadUsage:
         std::cerr << "linescope: " << command.usageError << '\n' << viewer::headlessUsage();
         return viewer::kExitUsage;
@@ -48,8 +42,7 @@ int main(int argc, char** argv) {
     case Kind::Acquire:
         return viewer::runAcquireCommand(programDirectory(argv[0]), command.output, std::cerr);
     case Kind::Render:
-        std::cerr << "linescope: --render is not available in this build\n";
-        return viewer::kExitUsage;
+        return viewer::renderDocument(command.output, command.file);
     }
     return viewer::kExitUsage;
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+// The LINESCOPE application: the modem library bound at start and released
+// at the end, one running copy per desktop, the main window, the command
+// line and the shutdown broadcast.
+
+#include "panel/modem/DynamicModemLibrary.h"
+
+#include <memory>
+
+#include <QStringList>
+
+namespace platform {
+class SettingsStore;
+class SingleInstance;
+class ShutdownBroadcastListener;
+} // namespace platform
+
+namespace viewer {
+
+class CMainFrame;
+
+class CChartApp {
+public:
+    CChartApp();
+    ~CChartApp();
+
+    // Loads the modem library from the candidates and keeps it when it
+    // exports all six of the viewer's operations.
+    void bindLibrary(const std::vector<std::string>& candidates);
+    // Null when the library or one of the six operations is missing.
+    modem::ModemLibrary* library();
+
+    enum class Start { Run, AlreadyRunning, Failed };
+    // Takes the program's lock; a running copy is brought forward instead.
+    Start claimSingleInstance(platform::SingleInstance& instance);
+
+    // Creates the main frame and listens for the shutdown broadcast.
+    CMainFrame& createMainFrame(platform::SettingsStore* settings);
+    CMainFrame* mainFrame() { return frame_.get(); }
+    // Closes and destroys the main frame and its windows.
+    void closeWindows();
+    platform::ShutdownBroadcastListener* broadcastListener() { return listener_.get(); }
+
+    // The command line after the program name: nothing makes a new document,
+    // a file opens it, "--print FILE" (or "/p FILE") prints it and ends.
+    // False when the command cannot be carried out: the program ends then.
+    bool processCommandLine(const QStringList& arguments, bool& endAfter);
+
+private:
+    modem::DynamicModemLibrary library_;
+    bool allBound_ = false;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<platform::ShutdownBroadcastListener> listener_;
+};
+
+// The name of the program's lock.
+inline constexpr char kSingleInstanceName[] = "LINESCOPEMUTEX";
+
+} // namespace viewer

@@ -1,0 +1,56 @@
+#include "CChartDoc.h"
+
+#include "viewer/model/ChtFile.h"
+#include "viewer/model/DocumentTitle.h"
+
+namespace viewer {
+
+CChartDoc::CChartDoc(QObject* parent) : QObject(parent) {
+}
+
+CChartDoc::~CChartDoc() = default;
+
+AcquisitionResult CChartDoc::newDocument(modem::ModemLibrary* library, int number) {
+    path_.clear();
+    setTitle(QStringLiteral("Line%1").arg(number));
+    return acquireSnapshot(library, snapshot_);
+}
+
+bool CChartDoc::openDocument(const QString& path, QString& error) {
+    LineSnapshot loaded;
+    std::string message;
+    if (!readChtFile(path.toStdString(), loaded, message)) {
+        error = QString::fromStdString(message);
+        return false;
+    }
+    snapshot_ = loaded;
+    path_ = path;
+    setTitle(QString::fromStdString(documentTitleForPath(path.toStdString())));
+    return true;
+}
+
+bool CChartDoc::saveDocument(const QString& path, QString& error) {
+    std::string message;
+    if (!writeChtFile(path.toStdString(), snapshot_, message)) {
+        error = QString::fromStdString(message);
+        return false;
+    }
+    path_ = path;
+    setTitle(QString::fromStdString(documentTitleForPath(path.toStdString())));
+    return true;
+}
+
+void CChartDoc::setTitle(const QString& title) {
+    if (title_ != title) {
+        title_ = title;
+        emit titleChanged();
+    }
+}
+
+void CChartDoc::viewClosed() {
+    if (!hasWindows()) {
+        emit lastWindowClosed();
+    }
+}
+
+} // namespace viewer

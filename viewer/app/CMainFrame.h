@@ -1,0 +1,138 @@
+#pragma once
+
+// The LINESCOPE main window: the frame holding the document windows, with
+// the menus, tool bar and status bar, the commands that open documents and
+// their windows, printing, the recent-file list and dropped files.
+
+#include "viewer/model/ChartSeries.h"
+
+#include <array>
+#include <memory>
+
+#include <QList>
+#include <QMainWindow>
+#include <QPrinter>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace modem {
+class ModemLibrary;
+}
+namespace platform {
+class SettingsStore;
+}
+
+namespace viewer {
+
+class CChartDoc;
+class CChildFrame;
+
+// The application title, also the caption the running copy is found by.
+inline constexpr char kApplicationTitle[] = "ADSL Modem Line Operational Data";
+inline constexpr int kRecentFileCount = 4;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum class Command {
+        New,
+        Open,
+        Close,
+        Save,
+        SaveAs,
+        Print,
+        PrintPreview,
+        PrintSetup,
+        Send,
+        Exit,
+        Copy,
+        Toolbar,
+        StatusBar,
+        NewCarrierLoadWindow,
+        NewPowerWindow,
+        NewReportWindow,
+        Cascade,
+        Tile,
+        ArrangeIcons,
+        About,
+    };
+
+    // `library` is null when the viewer's entry points are not all bound;
+    // `settings` keeps the recent files (none: they are kept for the session).
+    CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* settings,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Creates a document (no path: a new snapshot; a path: the file) with
+    // its carrier load and power windows, and the report window for a file.
+    // Null when no document resulted.
+    CChartDoc* openDocumentFile(const QString& path);
+
+    CChartDoc* activeDocument() const;
+    QList<CChartDoc*> documents() const;
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    QAction* action(Command command) const;
+    QStringList recentFiles() const { return recentFiles_; }
+    QPrinter& printer() { return printer_; }
+
+public slots:
+    void fileNew();
+    void fileOpen();
+    void fileClose();
+    bool fileSave();
+    bool fileSaveAs();
+    void filePrint();
+    void filePrintPreview();
+    void filePrintSetup();
+    void fileSend();
+    void editCopy();
+    void newCarrierLoadWindow();
+    void newPowerWindow();
+    void newReportWindow();
+    // One window above the other, each as wide as the frame.
+    void tileWindows();
+    void arrangeIcons();
+    void about();
+    // Enables the commands for the active document and switches between the
+    // menus of an empty frame and of a document window.
+    void updateCommands();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    CChildFrame* openChartWindow(CChartDoc& document, ChartKind kind);
+    CChildFrame* openReportWindow(CChartDoc& document);
+    CChildFrame* addWindow(QWidget* view);
+    void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
+    bool saveDocument(CChartDoc& document, const QString& path);
+
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void addRecentFile(const QString& path);
+    void loadRecentFiles();
+    void saveRecentFiles();
+    void updateRecentFileActions();
+    void openRecentFile();
+
+    modem::ModemLibrary* library_;
+    platform::SettingsStore* settings_;
+    QMdiArea* mdiArea_ = nullptr;
+    std::array<QAction*, static_cast<int>(Command::About) + 1> actions_{};
+    std::array<QAction*, kRecentFileCount> recentFileActions_{};
+    QAction* recentFileSeparator_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QStringList recentFiles_;
+    QPrinter printer_;
+    int untitledCount_ = 0;
+};
+
+} // namespace viewer

@@ -1,0 +1,67 @@
+#include "CMyView.h"
+
+#include "CChartDoc.h"
+#include "CChartView.h"
+#include "CReportView.h"
+#include "QPainterCanvas.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace viewer {
+
+namespace {
+
+constexpr double kTenthMillimetresPerInch = 254.0;
+
+} // namespace
+
+bool CMyView::hasReportPage() const {
+    return document_.reportView != nullptr;
+}
+
+int CMyView::pageCount() const {
+    const bool hasChart = document_.carrierLoadView || document_.powerView;
+    return hasReportPage() && hasChart ? 2 : 1;
+}
+
+bool CMyView::print(QPrinter& printer) const {
+    CReportView* report = document_.reportView;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    if (report) {
+        report->beginPrinting();
+    }
+    for (int page = 1; page <= pageCount(); ++page) {
+        if (page > 1) {
+            printer.newPage();
+        }
+        printPage(painter, page);
+    }
+    if (report) {
+        report->endPrinting();
+    }
+    painter.end();
+    return true;
+}
+
+void CMyView::printPage(QPainter& painter, int page) const {
+    const int dotsPerInch = painter.device()->logicalDpiY();
+    if (page == 1 && hasReportPage()) {
+        document_.reportView->printPage(painter, dotsPerInch);
+        return;
+    }
+    // The chart page is laid out in tenths of a millimetre with y pointing up.
+    QPainterCanvas canvas =
+        QPainterCanvas::forPage(painter, dotsPerInch / kTenthMillimetresPerInch);
+    if (document_.carrierLoadView) {
+        document_.carrierLoadView->drawPrinted(canvas);
+    }
+    if (document_.powerView) {
+        document_.powerView->drawPrinted(canvas);
+    }
+}
+
+} // namespace viewer

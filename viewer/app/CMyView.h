@@ -1,0 +1,32 @@
+#pragma once
+
+// Printing of a whole document: the report page when the document has a
+// report window, then one page with its charts, the carrier load chart above
+// the power chart. It draws through the document's open windows and is never
+// shown itself.
+
+class QPainter;
+class QPrinter;
+
+namespace viewer {
+
+class CChartDoc;
+
+class CMyView {
+public:
+    explicit CMyView(CChartDoc& document) : document_(document) {}
+
+    int pageCount() const;
+    bool hasReportPage() const;
+
+    // Prints every page on the printer (also a preview's printer or a PDF file).
+    // False when the printer could not be started.
+    bool print(QPrinter& printer) const;
+    // Page 1..pageCount() on a painter that paints on a printer page.
+    void printPage(QPainter& painter, int page) const;
+
+private:
+    CChartDoc& document_;
+};
+
+} // namespace viewer

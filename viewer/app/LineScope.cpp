@@ -1,0 +1,114 @@
+#include "LineScope.h"
+
+#include "CChartApp.h"
+#include "CMainFrame.h"
+#include "platform/PlatformInfo.h"
+#include "platform/SingleInstance.h"
+#include "platform/settings/RegFileSettingsStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+namespace viewer {
+
+namespace {
+
+void useOffscreenWithoutDisplay() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+}
+
+void setUpApplication(QApplication& application) {
+    application.setApplicationName(QStringLiteral("linescope"));
+    application.setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    application.setApplicationVersion(QStringLiteral("0.1"));
+    application.setDesktopFileName(QStringLiteral("linescope"));
+    application.setWindowIcon(QIcon::fromTheme(QStringLiteral("linescope"),
+                                               QIcon(QStringLiteral(":/linescope/linescope.png"))));
+}
+
+// Opens FILE in a main window of a fixed size and writes the window and each
+// document window as PNG files into DIR.
+int takeScreenshots(CChartApp& app, const QString& directory, const QString& file) {
+    CMainFrame& frame = app.createMainFrame(nullptr);
+    frame.resize(1600, 1000);
+    frame.show();
+    if (frame.openDocumentFile(file) == nullptr) {
+        return 1;
+    }
+    QApplication::processEvents();
+    if (!QDir().mkpath(directory)) {
+        return 1;
+    }
+    const QDir out(directory);
+    bool written = frame.grab().save(out.filePath(QStringLiteral("main.png")));
+    int index = 0;
+    for (QMdiSubWindow* window : frame.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        const QString name = QStringLiteral("window%1.png").arg(++index);
+        written = window->grab().save(out.filePath(name)) && written;
+    }
+    std::printf("%s\n", written ? "written" : "not written");
+    return written ? 0 : 1;
+}
+
+} // namespace
+
+int runLineScopeWindows(int argc, char** argv) {
+    const bool screenshot = argc == 4 && std::strcmp(argv[1], "--screenshot") == 0;
+    if (screenshot) {
+        useOffscreenWithoutDisplay();
+    }
+    std::unique_ptr<platform::SettingsStore> settings;
+    CChartApp app;
+    app.bindLibrary(modem::defaultLibraryCandidates(platform::programDirectory()));
+
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    // The windows go before the application object does.
+    struct WindowsGuard {
+        CChartApp& app;
+        ~WindowsGuard() { app.closeWindows(); }
+    } guard{app};
+    if (screenshot) {
+        return takeScreenshots(app, QString::fromLocal8Bit(argv[2]),
+                               QString::fromLocal8Bit(argv[3]));
+    }
+
+    platform::LockFileSingleInstance instance;
+    switch (app.claimSingleInstance(instance)) {
+    case CChartApp::Start::Run:
+        break;
+    case CChartApp::Start::AlreadyRunning:
+        return 0;
+    case CChartApp::Start::Failed:
+        return 1;
+    }
+
+    settings = platform::openSystemSettings();
+    CMainFrame& frame = app.createMainFrame(settings.get());
+    frame.showMaximized();
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    bool endAfter = false;
+    if (!app.processCommandLine(arguments, endAfter)) {
+        return 1;
+    }
+    if (endAfter) {
+        return 0;
+    }
+    frame.update();
+    return application.exec();
+}
+
+} // namespace viewer

@@ -1,0 +1,22 @@
+#pragma once
+
+// Entry points of the LINESCOPE program for its main().
+
+#include <string>
+
+namespace viewer {
+
+// The windowed program: binds the modem library, keeps one copy running,
+// opens the main window and runs until it closes. Also takes the hidden
+// option "--screenshot DIR FILE", which opens FILE offscreen, writes the main
+// window and each document window as PNG files into DIR and ends.
+int runLineScopeWindows(int argc, char** argv);
+
+// Writes the document of `chtFile` without any display: a .pdf gets the
+// printed pages (report, then both charts); a .png gets the carrier load and
+// power charts as the screen draws them, each 1024 x 600, one above the
+// other. Returns 0, 1 when the file cannot be read or written, 2 for an
+// output name that is neither .pdf nor .png.
+int renderDocument(const std::string& out, const std::string& chtFile);
+
+} // namespace viewer

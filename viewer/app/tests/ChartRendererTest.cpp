@@ -1,0 +1,180 @@
+#include "viewer/app/ChartRenderer.h"
+
+#include "RecordingCanvas.h"
+#include "SampleLine.h"
+#include "viewer/app/ChartGeometry.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace viewer {
+namespace {
+
+using testing::RecordingCanvas;
+
+constexpr int kCharWidth = 7;
+const Rect kScreen{0, 0, 1024, 600};
+
+ChartGeometry expectedGeometry(ChartKind kind, const Rect& frame, bool printing) {
+    const ChartSettings& settings = chartSettings(kind);
+    const ChartMetrics metrics = ChartMetrics::forDevice(printing);
+    std::vector<int> widths;
+    for (int k = 0; k <= settings.seriesCount; ++k) {
+        widths.push_back(static_cast<int>(settings.legendTexts[k].english.size()) * kCharWidth);
+    }
+    return ChartGeometry(frame, metrics, ChartGeometry::legendWidth(metrics, widths),
+                         metrics.legendFontHeight);
+}
+
+std::vector<std::string> textsOfHeight(const RecordingCanvas& canvas, int height, bool upward) {
+    std::vector<std::string> texts;
+    for (const auto& text : canvas.texts) {
+        if (text.font.height == height && text.font.runsUpward == upward &&
+            text.color == Color{0, 0, 0}) {
+            texts.push_back(text.text);
+        }
+    }
+    return texts;
+}
+
+TEST(ChartRenderer, InvalidSnapshotDrawsNothing) {
+    for (ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
+        const ChartSeries series = buildChartSeries(LineSnapshot(), kind);
+        for (bool printing : {false, true}) {
+            RecordingCanvas canvas(kCharWidth);
+            drawChart(canvas, {chartSettings(kind), series, "Line1"}, kScreen, printing);
+            EXPECT_EQ(canvas.callCount(), 0);
+        }
+    }
+}
+
+TEST(ChartRenderer, CarrierLoadPolylinesFollowTheBitAllocation) {
+    LineSnapshot snapshot = testing::realisticSnapshot();
+    // Byte 20 holds carriers 40 and 41: 9 and 10 bits downstream.
+    snapshot.bytes()[LineSnapshot::kBitAllocationOffset + 20] = std::byte{0x9A};
+    const ChartSeries series = buildChartSeries(snapshot, ChartKind::CarrierLoad);
+    RecordingCanvas canvas(kCharWidth);
+    drawChart(canvas, {chartSettings(ChartKind::CarrierLoad), series, "a.cht - Carrier Load"},
+              kScreen, false);
+
+    const ChartGeometry geometry = expectedGeometry(ChartKind::CarrierLoad, kScreen, false);
+    ASSERT_EQ(canvas.polylines.size(), 2u);
+    for (int s = 0; s < 2; ++s) {
+        const auto& line = canvas.polylines[static_cast<std::size_t>(s)];
+        ASSERT_EQ(line.points.size(), 256u);
+        EXPECT_TRUE(line.clipped);
+        EXPECT_EQ(line.clip, geometry.plot());
+        EXPECT_EQ(line.pen.width, 1);
+        for (int i = 0; i < 256; ++i) {
+            int bits = i == 40 ? 9 : i == 41 ? 10 : testing::realisticBits(i);
+            const bool upstream = i < 32;
+            if (upstream != (s == 0)) {
+                bits = 0;
+            }
+            EXPECT_EQ(line.points[static_cast<std::size_t>(i)],
+                      geometry.seriesPoint(i, 256, bits, 0.0, 15.0))
+                << "series " << s << " carrier " << i;
+        }
+    }
+    EXPECT_EQ(canvas.polylines[0].pen.color, (Color{255, 0, 0}));
+    EXPECT_EQ(canvas.polylines[1].pen.color, (Color{0, 192, 0}));
+    // The last carrier sits on the right edge of the plot.
+    EXPECT_EQ(canvas.polylines[1].points.back().x, geometry.plot().right);
+    EXPECT_EQ(canvas.polylines[1].points[40].y, 550 - 9 * 505 / 15);
+}
+
+TEST(ChartRenderer, AxisLabelTextsOfBothKinds) {
+    for (ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
+        const ChartSeries series = buildChartSeries(testing::realisticSnapshot(), kind);
+        RecordingCanvas canvas(kCharWidth);
+        drawChart(canvas, {chartSettings(kind), series, "t"}, kScreen, false);
+
+        std::vector<std::string> xLabels;
+        for (int i = 0; i <= 16; ++i) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%5d", i * 69);
+            xLabels.push_back(text);
+        }
+        EXPECT_EQ(textsOfHeight(canvas, 12, true), xLabels);
+        EXPECT_EQ(xLabels.front(), "    0");
+
+        std::vector<std::string> yLabels;
+        const int first = kind == ChartKind::Power ? 10 : 0;
+        const int last = kind == ChartKind::Power ? 90 : 15;
+        const int step = kind == ChartKind::Power ? 10 : 1;
+        for (int v = first; v <= last; v += step) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%5d", v);
+            yLabels.push_back(text);
+        }
+        EXPECT_EQ(textsOfHeight(canvas, 15, false), yLabels);
+    }
+}
+
+TEST(ChartRenderer, LegendNamesTheSeriesAndTheUnits) {
+    const ChartSeries series = buildChartSeries(testing::realisticSnapshot(), ChartKind::Power);
+    RecordingCanvas canvas(kCharWidth);
+    drawChart(canvas, {chartSettings(ChartKind::Power), series, "t"}, kScreen, false);
+    std::vector<std::string> legend;
+    for (const auto& text : canvas.texts) {
+        if (text.color == Color{192, 192, 192}) {
+            legend.push_back(text.text);
+        }
+    }
+    EXPECT_EQ(legend, (std::vector<std::string>{"Echo + Noise", "Receive Path", "Signal/Noise",
+                                                "(X=kHz, Y=dBm)"}));
+    // Three sample lines in the series colours, then 17 + 9 grid lines.
+    ASSERT_EQ(canvas.lines.size(), 3u + 17u + 9u);
+    EXPECT_EQ(canvas.lines[2].pen.color, (Color{0, 128, 255}));
+    EXPECT_EQ(canvas.lines[3].pen.color, (Color{128, 128, 128}));
+}
+
+TEST(ChartRenderer, PrintedChartHasTitleAndPrintColours) {
+    const ChartSeries series = buildChartSeries(testing::realisticSnapshot(), ChartKind::Power);
+    const PrintedChartPlace place = printedChartPlace(ChartKind::Power);
+    EXPECT_EQ(place.frame, (Rect{100, -1700, 1920, -2700}));
+    RecordingCanvas canvas(kCharWidth);
+    drawChart(canvas, {chartSettings(ChartKind::Power), series, "Line1 - Power"}, place.frame, true,
+              place.titleOrigin);
+
+    ASSERT_FALSE(canvas.texts.empty());
+    EXPECT_EQ(canvas.texts[0].text, "Line1 - Power");
+    EXPECT_EQ(canvas.texts[0].origin, (Point{100, -1500}));
+    EXPECT_EQ(canvas.texts[0].font, (Font{"Arial", 60, 700, false}));
+    ASSERT_EQ(canvas.polylines.size(), 3u);
+    EXPECT_EQ(canvas.polylines[2].pen, (Pen{{0, 128, 255}, 2}));
+    const ChartGeometry geometry = expectedGeometry(ChartKind::Power, place.frame, true);
+    EXPECT_EQ(canvas.polylines[0].clip, geometry.plot());
+    // Background, then the white plot; the legend box white with a light grey frame.
+    ASSERT_EQ(canvas.fills.size(), 2u);
+    EXPECT_EQ(canvas.fills[0].color, (Color{220, 220, 210}));
+    EXPECT_EQ(canvas.fills[1].color, (Color{255, 255, 255}));
+    ASSERT_EQ(canvas.rectangles.size(), 1u);
+    EXPECT_EQ(canvas.rectangles[0].pen, (Pen{{192, 192, 192}, 1}));
+    EXPECT_EQ(canvas.rectangles[0].fill, (Color{255, 255, 255}));
+    EXPECT_EQ(textsOfHeight(canvas, 35, true).size(), 17u);
+    // Nine y labels and, in black on paper, the four legend texts.
+    EXPECT_EQ(textsOfHeight(canvas, 40, false).size(), 9u + 4u);
+}
+
+TEST(ChartRenderer, SilentCarriersFallBelowThePowerAxis) {
+    LineSnapshot snapshot = testing::realisticSnapshot();
+    // Echo+noise of carrier 100 zero: -60 dB, far below the 10 dB floor.
+    for (std::size_t b = 0; b < 4; ++b) {
+        snapshot.bytes()[LineSnapshot::kCarrierMeasurementsOffset + 100 * 4 + b] = std::byte{0};
+    }
+    const ChartSeries series = buildChartSeries(snapshot, ChartKind::Power);
+    RecordingCanvas canvas(kCharWidth);
+    drawChart(canvas, {chartSettings(ChartKind::Power), series, "t"}, kScreen, false);
+    const ChartGeometry geometry = expectedGeometry(ChartKind::Power, kScreen, false);
+    const Rect plot = geometry.plot();
+    EXPECT_EQ(canvas.polylines[0].points[100].y, plot.bottom + 70 * (plot.bottom - plot.top) / 80);
+    // Signal/noise is 0 on the upstream carriers: below the plot as well.
+    EXPECT_GT(canvas.polylines[2].points[31].y, plot.bottom);
+    EXPECT_LT(canvas.polylines[2].points[32].y, plot.bottom);
+}
+
+} // namespace
+} // namespace viewer
