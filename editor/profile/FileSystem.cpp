@@ -93,7 +93,7 @@ void syncDirectory(const std::string& directory) {
 
 // The path a write should go to: a symbolic link is replaced by its target.
 std::optional<std::string> resolveLink(const std::string& path) {
-    struct stat linkStatus{};
+    struct stat linkStatus {};
     if (::lstat(path.c_str(), &linkStatus) != 0 || !S_ISLNK(linkStatus.st_mode)) {
         return path;
     }
@@ -144,7 +144,7 @@ FileSystem::ReadResult FileSystem::readFile(const std::string& path) {
         result.error = describe("cannot open", path, error);
         return result;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = ReadStatus::Failed;
         result.error = path + " is not a regular file";
@@ -265,7 +265,7 @@ IoResult FileSystem::replaceFile(const std::string& path, std::string_view conte
     if (!target) {
         return IoResult::failure(describe("cannot follow the link", path, errno));
     }
-    struct stat existing{};
+    struct stat existing {};
     const bool exists = ::stat(target->c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) {
         return IoResult::failure(describe("cannot reach", *target, errno));
@@ -321,8 +321,8 @@ IoResult FileSystem::createFile(const std::string& path, std::string_view conten
     const std::string directory = directoryOf(path);
     for (const bool anonymous : {true, false}) {
         PendingFile pending;
-        if (IoResult written =
-                writePending(directory, baseNameOf(path), contents, mode, nullptr, anonymous, pending);
+        if (IoResult written = writePending(directory, baseNameOf(path), contents, mode, nullptr,
+                                            anonymous, pending);
             !written) {
             return written;
         }
@@ -348,7 +348,7 @@ IoResult FileSystem::createFile(const std::string& path, std::string_view conten
 }
 
 IoResult FileSystem::removeFile(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
         return errno == ENOENT ? IoResult::success()
                                : IoResult::failure(describe("cannot delete", path, errno));
@@ -367,7 +367,7 @@ IoResult FileSystem::removeFile(const std::string& path) {
 }
 
 std::optional<FileStatus> FileSystem::status(const std::string& path) const {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         return std::nullopt;
     }
@@ -375,7 +375,7 @@ std::optional<FileStatus> FileSystem::status(const std::string& path) const {
 }
 
 bool FileSystem::isReadOnly(const std::string& path) const {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         return false;
     }

@@ -56,8 +56,8 @@ void printHeadlessUsage(std::ostream& err) {
            "Without a command the profile editor opens.\n";
 }
 
-std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments,
-                                      std::ostream& out, std::ostream& err, FileSystem& files) {
+std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                      std::ostream& err, FileSystem& files) {
     if (arguments.empty()) {
         return std::nullopt;
     }

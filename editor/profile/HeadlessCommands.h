@@ -19,8 +19,8 @@ namespace profile {
 // nullopt when the arguments are not a headless command, so the caller opens
 // the editor's windows instead: no arguments, or a first argument that is an
 // option ("-..."), which belongs to the window toolkit.
-std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments,
-                                      std::ostream& out, std::ostream& err,
+std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                      std::ostream& err,
                                       FileSystem& files = FileSystem::standard());
 
 void printHeadlessUsage(std::ostream& err);

@@ -41,7 +41,8 @@ bool isWritableKeyName(std::string_view name) {
 
 std::string withoutLineBreaks(std::string_view value) {
     std::string out(value);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return out;
 }
 
@@ -90,10 +91,8 @@ IniDocument IniDocument::parse(std::string_view text) {
             document.lines_.push_back(classify(std::string(text.substr(start)), {}));
             break;
         }
-        const std::size_t breakLength = (text[brk] == '\r' && brk + 1 < text.size() &&
-                                         text[brk + 1] == '\n')
-                                            ? 2
-                                            : 1;
+        const std::size_t breakLength =
+            (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n') ? 2 : 1;
         std::string ending(text.substr(brk, breakLength));
         if (!endingKnown) {
             document.lineEnding_ = ending;
@@ -237,7 +236,8 @@ void IniDocument::deleteKey(std::string_view section, std::string_view key) {
 std::vector<IniDocument::Entry> IniDocument::entries() const {
     std::vector<Entry> out;
     for (std::size_t header = 0; header < lines_.size(); ++header) {
-        if (lines_[header].kind != LineKind::Section || findSection(lines_[header].name) != header) {
+        if (lines_[header].kind != LineKind::Section ||
+            findSection(lines_[header].name) != header) {
             continue;
         }
         const std::size_t end = sectionEnd(header);

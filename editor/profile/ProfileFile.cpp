@@ -61,7 +61,8 @@ void readCircuit(const IniDocument& document, CircuitRecord& circuit, std::strin
     circuit.UpstreamSCR = document.readInt(atmSection, key("UpstreamSCR"), -1);
 
     circuit.Encapsulation = document.readInt(encapsulationSection, key("Encapsulation"), 0);
-    circuit.ProprietaryEncaps = document.readString(encapsulationSection, key("ProprietaryEncaps"), "");
+    circuit.ProprietaryEncaps =
+        document.readString(encapsulationSection, key("ProprietaryEncaps"), "");
 
     circuit.AddressAssignment = document.readInt(kNetworkSection, key("AddressAssignment"), 1);
     circuit.StaticIP = document.readString(kNetworkSection, key("StaticIP"), "");
@@ -73,8 +74,8 @@ void readCircuit(const IniDocument& document, CircuitRecord& circuit, std::strin
 }
 
 // Writes the value when `keep` holds, else deletes the key.
-void setOrDelete(IniDocument& document, std::string_view section, const std::string& key,
-                 bool keep, const std::string& value) {
+void setOrDelete(IniDocument& document, std::string_view section, const std::string& key, bool keep,
+                 const std::string& value) {
     if (keep) {
         document.writeString(section, key, value);
     } else {

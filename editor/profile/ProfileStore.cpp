@@ -64,7 +64,8 @@ std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, File
         return *environment.systemDirectory;
     }
     const std::string shared(kDefaultSystemDirectory);
-    if (files.makeDirectories(shared + "/InsFiles") && files.isWritableDirectory(shared + "/InsFiles")) {
+    if (files.makeDirectories(shared + "/InsFiles") &&
+        files.isWritableDirectory(shared + "/InsFiles")) {
         return shared;
     }
     const auto own = userDataDirectory(environment);
@@ -79,8 +80,8 @@ std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, File
 std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
                                     const DirectoryEnvironment& environment, FileSystem& files) {
     std::string directory;
-    const auto configured =
-        settings.readValue(platform::SettingsRoot::Machine, platform::kPackageKey, kInsSourcePathValue);
+    const auto configured = settings.readValue(platform::SettingsRoot::Machine,
+                                               platform::kPackageKey, kInsSourcePathValue);
     if (configured && configured->type == platform::SettingValue::Type::String &&
         !configured->text.empty()) {
         directory = withTrailingSlash(configured->text);
@@ -88,7 +89,8 @@ std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
         // No key, or a key without a usable InsSourcePath: the default place.
         directory = withTrailingSlash(ResolveSystemDirectory(environment, files) + "/InsFiles");
     }
-    files.makeDirectories(directory.size() > 1 ? directory.substr(0, directory.size() - 1) : directory);
+    files.makeDirectories(directory.size() > 1 ? directory.substr(0, directory.size() - 1)
+                                               : directory);
     return directory;
 }
 
@@ -116,8 +118,7 @@ NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list)
     if (!endsWithNoCase(result.name, ".ins")) {
         result.name += ".ins";
     }
-    if (!IsPlainFileName(result.name) ||
-        result.name.find_first_of("*?\r\n") != std::string::npos) {
+    if (!IsPlainFileName(result.name) || result.name.find_first_of("*?\r\n") != std::string::npos) {
         result.verdict = NewFileName::Verdict::Invalid;
     } else if (list.contains(result.name)) {
         result.verdict = NewFileName::Verdict::Duplicate;
@@ -168,7 +169,8 @@ IoResult ExportProfileFile(const std::string& directory, std::string_view name,
     if (!IsPlainFileName(name)) {
         return IoResult::failure("not a file name of the profile directory: " + std::string(name));
     }
-    const FileSystem::ReadResult source = files.readFile(withTrailingSlash(directory) + std::string(name));
+    const FileSystem::ReadResult source =
+        files.readFile(withTrailingSlash(directory) + std::string(name));
     if (source.status != FileSystem::ReadStatus::Ok) {
         return IoResult::failure(source.error);
     }

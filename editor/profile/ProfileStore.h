@@ -8,7 +8,6 @@
 
 #include "FileSystem.h"
 #include "ProfileList.h"
-
 #include "platform/settings/SettingsStore.h"
 
 #include <optional>
@@ -39,10 +38,10 @@ std::string ResolveSystemDirectory(const DirectoryEnvironment& environment,
 // The profile directory, ending in '/', created when missing: InsSourcePath of
 // the machine settings when it holds a text, else "InsFiles" in the system
 // directory.
-std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
-                                    const DirectoryEnvironment& environment =
-                                        DirectoryEnvironment::fromProcess(),
-                                    FileSystem& files = FileSystem::standard());
+std::string ResolveProfileDirectory(
+    const platform::SettingsStore& settings,
+    const DirectoryEnvironment& environment = DirectoryEnvironment::fromProcess(),
+    FileSystem& files = FileSystem::standard());
 
 // The listable profiles of the directory, sorted as the editor lists them.
 std::vector<ProfileEntry> ScanProfiles(const std::string& directory,

@@ -30,11 +30,10 @@ CommandRun run(std::vector<std::string> arguments) {
 
 TEST(HeadlessCommands, ShowPrintsTheModelAndTheCircuitsRead) {
     TempDirectory dir;
-    const std::string path =
-        dir.write("p.ins", "[BroadbandInsFormat]\r\nScriptVersion=1.0\r\n"
-                           "ServiceName=\" Caf\xC3\xA9 \\ \"\"x\"\" \t\"\r\n"
-                           "[ATMPVCs]\r\nMaxPVC=1\r\nPVC1VPI=-1\r\n"
-                           "[ATMSVCs]\r\nMaxSVC=1\r\nSVC1name=\"sw\xE9\"\r\n");
+    const std::string path = dir.write("p.ins", "[BroadbandInsFormat]\r\nScriptVersion=1.0\r\n"
+                                                "ServiceName=\" Caf\xC3\xA9 \\ \"\"x\"\" \t\"\r\n"
+                                                "[ATMPVCs]\r\nMaxPVC=1\r\nPVC1VPI=-1\r\n"
+                                                "[ATMSVCs]\r\nMaxSVC=1\r\nSVC1name=\"sw\xE9\"\r\n");
     const CommandRun shown = run({"show", path});
     ASSERT_EQ(shown.status, 0);
     EXPECT_EQ(shown.err, "");

@@ -169,18 +169,19 @@ TEST(WriteProfile, UpgradesAVersion10FileAndKeepsWhatItDoesNotOwn) {
 }
 
 TEST(WriteProfile, RemovedCircuitLosesOwnedKeysOnlyAndStaticKeysFollowAssignment) {
-    const std::string before = "[ATMPVCs]\n"
-                               "MaxPVC=3\n"
-                               "PVC1name=\"a\"\nPVC1VPI=1\nPVC1VCI=32\n"
-                               "PVC3name=\"c\"\nPVC3VPI=3\nPVC3VCI=34\n"
-                               "PVC3ATMclass=2\nPVC3SDUSize=100\nPVC3Address=x\n"
-                               "[PVCEncapsulations]\n"
-                               "PVC3Encapsulation=-1\nPVC3ProprietaryEncaps=QVL-PPPoE-VCMux\n"
-                               "[NetworkLayer]\n"
-                               "PVC1AddressAssignment=1\nPVC1StaticIP=1.2.3.4\nPVC1StaticIPMask=255.0.0.0\n"
-                               "PVC3AddressAssignment=0\nPVC3StaticIP=5.6.7.8\n"
-                               "PVC3StaticIPMask=255.0.0.0\nPVC3MaxTransferUnit=1400\n"
-                               "PVC3Login=\"l\"\nPVC3Passwd=\"p\"\nPVC3Shortcut=\"s\"\n";
+    const std::string before =
+        "[ATMPVCs]\n"
+        "MaxPVC=3\n"
+        "PVC1name=\"a\"\nPVC1VPI=1\nPVC1VCI=32\n"
+        "PVC3name=\"c\"\nPVC3VPI=3\nPVC3VCI=34\n"
+        "PVC3ATMclass=2\nPVC3SDUSize=100\nPVC3Address=x\n"
+        "[PVCEncapsulations]\n"
+        "PVC3Encapsulation=-1\nPVC3ProprietaryEncaps=QVL-PPPoE-VCMux\n"
+        "[NetworkLayer]\n"
+        "PVC1AddressAssignment=1\nPVC1StaticIP=1.2.3.4\nPVC1StaticIPMask=255.0.0.0\n"
+        "PVC3AddressAssignment=0\nPVC3StaticIP=5.6.7.8\n"
+        "PVC3StaticIPMask=255.0.0.0\nPVC3MaxTransferUnit=1400\n"
+        "PVC3Login=\"l\"\nPVC3Passwd=\"p\"\nPVC3Shortcut=\"s\"\n";
     ProfileModel model = readText(before);
     model.MaxPVC = 2; // the third circuit was removed
     const std::string after = writeText(model, before);
@@ -191,9 +192,9 @@ TEST(WriteProfile, RemovedCircuitLosesOwnedKeysOnlyAndStaticKeysFollowAssignment
     for (const char* key : {"PVC3Encapsulation", "PVC3ProprietaryEncaps"}) {
         EXPECT_FALSE(written.readString("PVCEncapsulations", key)) << key;
     }
-    for (const char* key : {"PVC3AddressAssignment", "PVC3StaticIP", "PVC3StaticIPMask",
-                            "PVC3MaxTransferUnit", "PVC3Login", "PVC3Passwd", "PVC3Shortcut",
-                            "PVC1StaticIP", "PVC1StaticIPMask"}) {
+    for (const char* key :
+         {"PVC3AddressAssignment", "PVC3StaticIP", "PVC3StaticIPMask", "PVC3MaxTransferUnit",
+          "PVC3Login", "PVC3Passwd", "PVC3Shortcut", "PVC1StaticIP", "PVC1StaticIPMask"}) {
         EXPECT_FALSE(written.readString("NetworkLayer", key)) << key;
     }
     EXPECT_EQ(written.readString("ATMPVCs", "PVC3ATMclass"), "2");
@@ -237,18 +238,14 @@ TEST(ReadProfile, CircuitCountsStopAtTheTable) {
         std::size_t switched;
     };
     const Case cases[] = {
-        {"14", "5", 14, 2},
-        {"16", "3", 16, 0},
-        {"20", "3", 16, 0},
-        {"-1", "3", 16, 0},
-        {"0", "-1", 0, 16},
+        {"14", "5", 14, 2}, {"16", "3", 16, 0}, {"20", "3", 16, 0},
+        {"-1", "3", 16, 0}, {"0", "-1", 0, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.maxPvc) + "/" + c.maxSvc);
-        const ProfileModel model =
-            readText(std::string("[ATMPVCs]\nMaxPVC=") + c.maxPvc + "\n" +
-                     numberedCircuits("PVC", 20) + "[ATMSVCs]\nMaxSVC=" + c.maxSvc + "\n" +
-                     numberedCircuits("SVC", 20));
+        const ProfileModel model = readText(
+            std::string("[ATMPVCs]\nMaxPVC=") + c.maxPvc + "\n" + numberedCircuits("PVC", 20) +
+            "[ATMSVCs]\nMaxSVC=" + c.maxSvc + "\n" + numberedCircuits("SVC", 20));
         ASSERT_EQ(PermanentSlotCount(model), c.permanent);
         ASSERT_EQ(SwitchedSlotCount(model), c.switched);
         for (std::size_t slot = 0; slot < c.permanent; ++slot) {
@@ -261,18 +258,16 @@ TEST(ReadProfile, CircuitCountsStopAtTheTable) {
 }
 
 TEST(ReadProfile, CountAboveTheTableIsWrittenBackAsRead) {
-    const std::string before =
-        "[ATMPVCs]\nMaxPVC=20\n" + numberedCircuits("PVC", 20);
+    const std::string before = "[ATMPVCs]\nMaxPVC=20\n" + numberedCircuits("PVC", 20);
     const IniDocument written = IniDocument::parse(writeText(readText(before), before));
     EXPECT_EQ(written.readString("ATMPVCs", "MaxPVC"), "20");
-    EXPECT_EQ(written.readString("ATMPVCs", "PVC16VPI"), "0"); // the sixteenth is live
+    EXPECT_EQ(written.readString("ATMPVCs", "PVC16VPI"), "0");   // the sixteenth is live
     EXPECT_EQ(written.readString("ATMPVCs", "PVC17VCI"), "117"); // beyond the table: untouched
     EXPECT_FALSE(written.readString("ATMPVCs", "PVC17VPI"));
 
     ProfileModel all;
     all.MaxPVC = 4294967295u;
-    EXPECT_EQ(IniDocument::parse(writeText(all, "")).readString("ATMPVCs", "MaxPVC"),
-              "4294967295");
+    EXPECT_EQ(IniDocument::parse(writeText(all, "")).readString("ATMPVCs", "MaxPVC"), "4294967295");
 }
 
 TEST(ReadProfile, SlotsNotReadKeepTheirContents) {
@@ -301,11 +296,13 @@ TEST(ReadProfile, QuotedTextKeepsItsBlanksThroughASave) {
 }
 
 TEST(ReadProfile, LowerCaseProprietaryNameStillMeansPppOverEthernet) {
-    const ProfileModel model = readText("[ATMPVCs]\nMaxPVC=1\n[PVCEncapsulations]\n"
-                                        "PVC1Encapsulation=-1\nPVC1ProprietaryEncaps=qvl-pppoe-vcmux\n");
+    const ProfileModel model =
+        readText("[ATMPVCs]\nMaxPVC=1\n[PVCEncapsulations]\n"
+                 "PVC1Encapsulation=-1\nPVC1ProprietaryEncaps=qvl-pppoe-vcmux\n");
     EXPECT_TRUE(UsesPpp(model, 0));
     // Written back as read: only the page puts the canonical spelling in place.
-    EXPECT_NE(writeText(model, "").find("PVC1ProprietaryEncaps=qvl-pppoe-vcmux"), std::string::npos);
+    EXPECT_NE(writeText(model, "").find("PVC1ProprietaryEncaps=qvl-pppoe-vcmux"),
+              std::string::npos);
 }
 
 // The files of the profile, read and saved through the file system.
@@ -332,7 +329,7 @@ TEST(ProfileFileOnDisk, SaveKeepsLineEndingsAndPermissions) {
     ASSERT_TRUE(ReadProfile(model, path));
     ASSERT_TRUE(WriteProfile(model, path));
     EXPECT_EQ(dir.read("p.ins").find('\r'), std::string::npos);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(dir.listing(), "p.ins\n");
@@ -345,7 +342,7 @@ TEST(ProfileFileOnDisk, SaveThroughALinkKeepsTheLink) {
     ProfileModel model;
     model.ServiceName = "via link";
     ASSERT_TRUE(WriteProfile(model, dir.file("link.ins")));
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::lstat(dir.file("link.ins").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_NE(dir.read("target.ins").find("via link"), std::string::npos);

@@ -1,5 +1,6 @@
-#include "editor/profile/ProfileFile.h"
 #include "editor/profile/ProfileModel.h"
+
+#include "editor/profile/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,9 @@ TEST(ProfileModel, ClearProfileZeroesEverythingUnlikeAReadOfAnEmptyFile) {
 
 TEST(ProfileModel, MoveCircuitCopiesEveryFieldAndIgnoresSlotsOutsideTheTable) {
     ProfileModel model;
-    model.circuits[2] = {"n", 1, 2, 3, 4, 5, 6, 7, "addr", -1, "QVL-PPPoE-VCMux", 0, 1400,
-                         "1.2.3.4", "255.0.0.0", "l", "p", "s"};
+    model.circuits[2] = {
+        "n", 1,    2,         3,           4,   5,   6,  7, "addr", -1, "QVL-PPPoE-VCMux",
+        0,   1400, "1.2.3.4", "255.0.0.0", "l", "p", "s"};
     MoveCircuit(model, 2, 1);
     EXPECT_EQ(model.circuits[1], model.circuits[2]);
 

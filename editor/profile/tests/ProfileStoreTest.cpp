@@ -1,7 +1,6 @@
 #include "editor/profile/ProfileStore.h"
 
 #include "TempDirectory.h"
-
 #include "platform/settings/MemorySettingsStore.h"
 
 #include <sys/stat.h>
@@ -11,8 +10,8 @@
 namespace profile {
 namespace {
 
-using platform::SettingValue;
 using platform::SettingsRoot;
+using platform::SettingValue;
 using testing::TempDirectory;
 
 constexpr const char* kProfileText = "[BroadbandInsFormat]\nScriptVersion=1.1\nServiceName=\"%\"\n";
@@ -53,8 +52,9 @@ TEST(ResolveProfileDirectory, TakesInsSourcePathElseTheSystemDirectory) {
 class NoSharedDirectory : public FileSystem {
 public:
     bool makeDirectories(const std::string& directory) override {
-        return directory.starts_with(kDefaultSystemDirectory) ? false
-                                                              : FileSystem::makeDirectories(directory);
+        return directory.starts_with(kDefaultSystemDirectory)
+                   ? false
+                   : FileSystem::makeDirectories(directory);
     }
 };
 
@@ -82,9 +82,10 @@ TEST(ScanProfiles, ListsProfilesSortedWithoutCase) {
     ::mkdir(dir.file("inner").c_str(), 0755);
     dir.write("inner/deep.ins", profileText("Deep"));
 
-    const std::vector<ProfileEntry> expected = {
-        {"_under.ins", "Under"}, {"Alpha.INS", "Alpha"}, {"alpha2.ins", "Alpha two"},
-        {"beta.ins", "Beta"}};
+    const std::vector<ProfileEntry> expected = {{"_under.ins", "Under"},
+                                                {"Alpha.INS", "Alpha"},
+                                                {"alpha2.ins", "Alpha two"},
+                                                {"beta.ins", "Beta"}};
     EXPECT_EQ(ScanProfiles(dir.path()), expected);
     EXPECT_TRUE(ScanProfiles(dir.file("missing")).empty());
 }
