@@ -1,0 +1,117 @@
+#include "CPanelApp.h"
+
+#include "CPropSheet.h"
+#include "panel/core/PanelSettings.h"
+#include "panel/modem/LinkPanelStrings.h"
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace linkpanel {
+
+CPanelApp::CPanelApp(modem::ModemLibrary& modem, platform::SettingsStore& settings,
+                     platform::SingleInstance& instance, const platform::PlatformInfo& platformInfo,
+                     const QString& appletPath)
+    : modem_(modem), settings_(settings), instance_(instance), platformInfo_(platformInfo),
+      resources_(std::make_unique<CompanionResources>(appletPath)) {
+}
+
+CPanelApp::~CPanelApp() = default;
+
+QString CPanelApp::appletTitle() {
+    return QString::fromUtf8(modem::linkPanelText(modem::kAppletTitleId));
+}
+
+int CPanelApp::OpenPanel(QWidget* parent) {
+    const auto claim = instance_.claim(kInstanceName);
+    if (claim == platform::SingleInstance::Claim::Failed) {
+        return 0;
+    }
+    if (claim == platform::SingleInstance::Claim::AlreadyExists) {
+        instance_.activateWindowByCaptionPrefix(appletTitle().toStdString(),
+                                                platform::WindowShow::Normal);
+        instance_.release();
+        return 1;
+    }
+
+    setClosing(false);
+    {
+        CPropSheet sheet(*this, appletTitle(), parent);
+        mainWindow_ = &sheet;
+        if (sheetRunner_) {
+            sheetRunner_(sheet);
+        } else {
+            sheet.exec();
+        }
+        mainWindow_ = nullptr;
+    }
+    instance_.release();
+    return 1;
+}
+
+void CPanelApp::ReadSettings() {
+    const PanelSettings settings = readPanelSettings(settings_);
+    taskBarIcon_ = settings.taskBarIcon;
+    useIsdn_ = settings.useIsdn;
+    onTop_ = settings.onTop;
+}
+
+bool CPanelApp::SaveSettings() {
+    return savePanelSettings(settings_, taskBarIcon_, onTop_);
+}
+
+namespace {
+
+std::string userSubkeyPath(std::string_view subkey) {
+    std::string path(platform::kPackageKey);
+    if (!subkey.empty()) {
+        path += '\\';
+        path += subkey;
+    }
+    return path;
+}
+
+} // namespace
+
+std::int32_t CPanelApp::ReadSettingInt(std::string_view subkey, std::string_view name,
+                                       std::int32_t defaultValue) const {
+    return platform::readSettingInt(settings_, platform::SettingsRoot::User, userSubkeyPath(subkey),
+                                    name, defaultValue);
+}
+
+bool CPanelApp::WriteSettingInt(std::string_view subkey, std::string_view name,
+                                std::int32_t value) {
+    return settings_.writeValue(
+        platform::SettingsRoot::User, userSubkeyPath(subkey), name,
+        platform::SettingValue::fromDword(static_cast<std::uint32_t>(value)));
+}
+
+bool CPanelApp::HasAdminRights() const {
+    if (!platformInfo_.isNtFamily()) {
+        return true;
+    }
+    return platformInfo_.hasAdminRights();
+}
+
+QWidget* CPanelApp::mainWindow() const {
+    return mainWindow_.data();
+}
+
+void CPanelApp::ShowAppMessage(const QString& text) const {
+    QWidget* owner = nullptr;
+    if (QCoreApplication::instance() != nullptr &&
+        QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        owner = mainWindow();
+    }
+    QMessageBox box(QMessageBox::NoIcon, appletTitle(), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+const CompanionResources* CPanelApp::resourceLibrary() const {
+    return resources_->isLoaded() ? resources_.get() : nullptr;
+}
+
+} // namespace linkpanel

@@ -1,0 +1,60 @@
+#include "CPropertyPage.h"
+
+#include "panel/modem/LinkPanelStrings.h"
+
+#include <QVariant>
+
+namespace linkpanel {
+
+CPropertyPage::CPropertyPage(CPanelApp& app, int dialogId, const QString& title, QWidget* parent)
+    : QWidget(parent), app_(app), dialogId_(dialogId), title_(title) {
+    setObjectName(QStringLiteral("page%1").arg(dialogId));
+    connect(&timer_, &QTimer::timeout, this, &CPropertyPage::timerEvent1);
+}
+
+void CPropertyPage::activatePage() {
+    if (!initialised_) {
+        initialised_ = true;
+        onInitialise();
+    }
+    onActivate();
+}
+
+bool CPropertyPage::deactivatePage() {
+    return onDeactivate();
+}
+
+void CPropertyPage::timerEvent1() {
+    onTimer();
+}
+
+void CPropertyPage::startPageTimer(int periodMs) {
+    timer_.start(periodMs);
+}
+
+void CPropertyPage::stopPageTimer() {
+    timer_.stop();
+}
+
+QString CPropertyPage::controlName(int id) {
+    return QStringLiteral("ctl%1").arg(id);
+}
+
+void CPropertyPage::setControlId(QWidget* control, int id) {
+    control->setProperty("controlId", id);
+    control->setObjectName(controlName(id));
+}
+
+QWidget* CPropertyPage::control(int id) const {
+    return findChild<QWidget*>(controlName(id));
+}
+
+void CPropertyPage::addTooltips(std::initializer_list<int> ids) {
+    for (const int id : ids) {
+        if (QWidget* target = control(id)) {
+            target->setToolTip(QString::fromUtf8(modem::linkPanelText(id)));
+        }
+    }
+}
+
+} // namespace linkpanel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <initializer_list>
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace linkpanel {
+
+class CPanelApp;
+
+// One page of the sheet. The sheet calls activatePage() when the page becomes
+// the visible one (the first time after initialising it) and deactivatePage()
+// when another page is chosen, which the page may refuse. Timed pages run
+// their refresh on the page timer, which runs only while the page is visible.
+//
+// Controls carry their numeric identifier: the property "controlId" and the
+// object name "ctl<id>"; a control's tooltip is the string of that number.
+class CPropertyPage : public QWidget {
+    Q_OBJECT
+
+public:
+    CPropertyPage(CPanelApp& app, int dialogId, const QString& title, QWidget* parent = nullptr);
+
+    int dialogId() const { return dialogId_; }
+    const QString& title() const { return title_; }
+    bool isInitialised() const { return initialised_; }
+
+    void activatePage();
+    bool deactivatePage();
+
+    bool isTimerRunning() const { return timer_.isActive(); }
+    int timerPeriod() const { return timer_.interval(); }
+
+    // The control with that identifier, or null.
+    QWidget* control(int id) const;
+    static void setControlId(QWidget* control, int id);
+    static QString controlName(int id);
+
+public slots:
+    // One timer event, as the page timer delivers it.
+    void timerEvent1();
+
+protected:
+    virtual void onInitialise() {}
+    virtual void onActivate() {}
+    // False keeps the page visible.
+    virtual bool onDeactivate() { return true; }
+    virtual void onTimer() {}
+
+    void startPageTimer(int periodMs);
+    void stopPageTimer();
+    // Gives each control its tooltip: the string with the control's number.
+    void addTooltips(std::initializer_list<int> ids);
+
+    CPanelApp& app() const { return app_; }
+
+private:
+    CPanelApp& app_;
+    int dialogId_;
+    QString title_;
+    bool initialised_ = false;
+    QTimer timer_;
+};
+
+} // namespace linkpanel

@@ -1,0 +1,31 @@
+#pragma once
+
+// The panel's queries of the modem library. Every query opens the connection
+// first (an open one stays open) and closes it only after a failed call, so
+// the next query starts afresh.
+
+#include "StatusDisplay.h"
+#include "panel/modem/ModemLibrary.h"
+#include "panel/modem/Records.h"
+
+#include <cstdint>
+
+namespace linkpanel {
+
+struct StateInfoReading {
+    std::int32_t result = 0;  // what MswGetStateInfo returned
+    modem::MswStateInfo info; // the record, or its substitute after a failure
+};
+
+// OpenAdsl, MswGetStateInfo; after a failure CloseAdsl and the substitute record.
+StateInfoReading queryStateInfo(modem::ModemLibrary& modem);
+
+// The line state of the pages other than Status: the modem state, or -1 when
+// MswGetStateInfo failed (the connection is then closed).
+std::int32_t queryLineState(modem::ModemLibrary& modem);
+
+// The four bit rates, each 0 unless its request filled it; the results of the
+// requests are not looked at.
+BitRates fetchBitRates(modem::ModemLibrary& modem);
+
+} // namespace linkpanel

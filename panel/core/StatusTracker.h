@@ -1,0 +1,28 @@
+#pragma once
+
+#include "StatusDisplay.h"
+#include "panel/modem/ModemLibrary.h"
+#include "panel/modem/Records.h"
+
+namespace linkpanel {
+
+// The Status page's memory between polls: the record it showed last and the
+// bit rates read when the line last entered SHOWTIME_L0. One poll reads the
+// line state, reads the bit rates when the state has just become 9, and gives
+// the writes that bring the display up to date.
+class StatusTracker {
+public:
+    StatusUpdate poll(modem::ModemLibrary& modem);
+
+    // Forget what was shown, so the next poll writes every field.
+    void reset();
+
+    const modem::MswStateInfo& shown() const { return shown_; }
+    const BitRates& bitRates() const { return bitRates_; }
+
+private:
+    modem::MswStateInfo shown_ = initialShownStateInfo();
+    BitRates bitRates_{};
+};
+
+} // namespace linkpanel
