@@ -1,0 +1,260 @@
+#include "SampleLine.h"
+#include "panel/modem/testing/ScriptedModemLibrary.h"
+#include "platform/FakeSingleInstance.h"
+#include "platform/ShutdownBroadcastListener.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "viewer/app/CChartApp.h"
+#include "viewer/app/CChartDoc.h"
+#include "viewer/app/CChartView.h"
+#include "viewer/app/CMainFrame.h"
+#include "viewer/app/CReportView.h"
+#include "viewer/model/ChtFile.h"
+#include "viewer/model/HeadlessCommand.h"
+#include "viewer/model/ReportText.h"
+
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace viewer {
+namespace {
+
+using Command = CMainFrame::Command;
+
+QStringList windowTitles(const CMainFrame& frame) {
+    QStringList titles;
+    for (QMdiSubWindow* window : frame.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        titles << window->windowTitle();
+    }
+    return titles;
+}
+
+QMdiSubWindow* windowTitled(const CMainFrame& frame, const QString& title) {
+    for (QMdiSubWindow* window : frame.mdiArea()->subWindowList()) {
+        if (window->windowTitle() == title) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// A modem in showtime whose model the viewer accepts; records not scripted read as zeros.
+void scriptShowtime(modem::testing::ScriptedModemLibrary& modem) {
+    modem.setState(9);
+    std::vector<std::byte> manuf(modem::kManufInfoSize);
+    modem::ManufInfo{0x3B6E5104, "SN1", "Example Labs"}.encode(
+        std::span<std::byte, modem::kManufInfoSize>(manuf));
+    modem.setManufInfo(manuf);
+}
+
+class ViewerWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath(QStringLiteral("line.cht"));
+        std::string error;
+        ASSERT_TRUE(writeChtFile(file.toStdString(), testing::realisticSnapshot(), error));
+        frame = std::make_unique<CMainFrame>(nullptr, &settings);
+        frame->resize(1200, 900);
+        frame->show();
+    }
+    void TearDown() override { frame.reset(); }
+
+    std::string commandOutput(ChartKind kind) const {
+        std::ostringstream out, err;
+        EXPECT_EQ(runTableCommand(kind, file.toStdString(), out, err), 0) << err.str();
+        return out.str();
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    platform::MemorySettingsStore settings;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(ViewerWindows, OpeningAFileGivesItsThreeWindows) {
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(windowTitles(*frame),
+              (QStringList{"line.cht - Carrier Load", "line.cht - Power", "line.cht - Report"}));
+    ASSERT_NE(document->carrierLoadView, nullptr);
+    ASSERT_NE(document->powerView, nullptr);
+    ASSERT_NE(document->reportView, nullptr);
+    EXPECT_EQ(document->carrierLoadView->chartKind(), ChartKind::CarrierLoad);
+    EXPECT_EQ(document->powerView->chartKind(), ChartKind::Power);
+    EXPECT_EQ(document->reportView->toPlainText().toStdString(),
+              buildReportText(testing::realisticSnapshot()));
+    EXPECT_TRUE(document->reportView->isReadOnly());
+    EXPECT_EQ(frame->recentFiles(), QStringList{file});
+}
+
+TEST_F(ViewerWindows, NewGivesTwoWindowsOneAboveTheOther) {
+    modem::testing::ScriptedModemLibrary modem;
+    scriptShowtime(modem);
+    CMainFrame withModem(&modem, nullptr);
+    withModem.resize(1000, 800);
+    withModem.show();
+    withModem.fileNew();
+    EXPECT_EQ(windowTitles(withModem), (QStringList{"Line1 - Carrier Load", "Line1 - Power"}));
+    const auto windows = withModem.mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 2);
+    const int width = withModem.mdiArea()->viewport()->width();
+    EXPECT_EQ(windows[0]->geometry().top(), 0);
+    EXPECT_EQ(windows[1]->geometry().top(), windows[0]->geometry().bottom() + 1);
+    EXPECT_EQ(windows[0]->width(), width);
+    EXPECT_EQ(windows[1]->width(), width);
+
+    withModem.fileNew();
+    EXPECT_EQ(windowTitles(withModem).size(), 4);
+    EXPECT_TRUE(windowTitles(withModem).contains("Line2 - Power"));
+}
+
+TEST_F(ViewerWindows, FailedNewLeavesTheFrameAsItWasAndSaysWhy) {
+    frame->fileNew(); // no modem library bound
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(frame->statusBar()->currentMessage().isEmpty());
+
+    modem::testing::ScriptedModemLibrary modem;
+    scriptShowtime(modem);
+    modem.setState(8);
+    CMainFrame lineDown(&modem, nullptr);
+    lineDown.fileNew();
+    EXPECT_TRUE(lineDown.mdiArea()->subWindowList().isEmpty());
+    // The failed snapshot takes no number: the next document is still Line1.
+    modem.setState(9);
+    lineDown.fileNew();
+    EXPECT_EQ(windowTitles(lineDown).first(), "Line1 - Carrier Load");
+}
+
+TEST_F(ViewerWindows, NewWindowCommandsAreEnabledForMissingKindsOnly) {
+    QAction* load = frame->action(Command::NewCarrierLoadWindow);
+    QAction* power = frame->action(Command::NewPowerWindow);
+    QAction* report = frame->action(Command::NewReportWindow);
+    EXPECT_FALSE(load->isEnabled() || power->isEnabled() || report->isEnabled());
+    EXPECT_FALSE(frame->action(Command::Close)->isVisible()); // the menu of an empty frame
+
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(frame->action(Command::Close)->isVisible());
+    EXPECT_FALSE(load->isEnabled() || power->isEnabled() || report->isEnabled());
+
+    windowTitled(*frame, "line.cht - Report")->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(document->reportView, nullptr);
+    EXPECT_TRUE(report->isEnabled());
+    EXPECT_FALSE(load->isEnabled() || power->isEnabled());
+
+    windowTitled(*frame, "line.cht - Power")->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(power->isEnabled());
+    power->trigger();
+    ASSERT_NE(document->powerView, nullptr);
+    EXPECT_EQ(document->powerView->chartKind(), ChartKind::Power);
+    EXPECT_FALSE(power->isEnabled());
+    report->trigger();
+    EXPECT_EQ(windowTitles(*frame).size(), 3);
+}
+
+TEST_F(ViewerWindows, DocumentGoesWithItsLastWindow) {
+    QPointer<CChartDoc> document = frame->openDocumentFile(file);
+    ASSERT_FALSE(document.isNull());
+    frame->fileClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(document.isNull());
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(ViewerWindows, CopyPutsTheTableOfTheActiveChartOnTheClipboard) {
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    for (ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
+        CChartView* view =
+            kind == ChartKind::Power ? document->powerView : document->carrierLoadView;
+        QApplication::clipboard()->clear();
+        frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        frame->action(Command::Copy)->trigger();
+        const std::string copied = QApplication::clipboard()->text().toStdString();
+        EXPECT_EQ(copied, commandOutput(kind));
+        EXPECT_EQ(copied.substr(0, copied.find('\n')),
+                  kind == ChartKind::Power ? "line.cht - Power" : "line.cht - Carrier Load");
+    }
+}
+
+TEST_F(ViewerWindows, RecentFilesKeepTheLastFourInTheUserSettings) {
+    for (int i = 1; i <= 5; ++i) {
+        const QString path = dir.filePath(QStringLiteral("f%1.cht").arg(i));
+        QFile::copy(file, path);
+        ASSERT_NE(frame->openDocumentFile(path), nullptr);
+    }
+    const QStringList expected{dir.filePath("f5.cht"), dir.filePath("f4.cht"),
+                               dir.filePath("f3.cht"), dir.filePath("f2.cht")};
+    EXPECT_EQ(frame->recentFiles(), expected);
+    CMainFrame second(nullptr, &settings);
+    EXPECT_EQ(second.recentFiles(), expected);
+}
+
+TEST(ViewerApp, ShutdownBroadcastClosesTheMainFrameOnlyWithItsParameters) {
+    CChartApp app;
+    CMainFrame& frame = app.createMainFrame(nullptr);
+    frame.show();
+    platform::ShutdownBroadcastListener* listener = app.broadcastListener();
+    ASSERT_NE(listener, nullptr);
+    const QString name = QStringLiteral("Local\\qvlctrlregisteredmessage");
+    listener->receive(name, 2, 0x46484C50);
+    listener->receive(name, 3, 0x46484C51);
+    EXPECT_TRUE(frame.isVisible());
+    listener->receive(name, 3, 0x46484C50);
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST(ViewerApp, SecondCopyBringsTheRunningOneForward) {
+    CChartApp app;
+    platform::FakeSingleInstance instance;
+    instance.claimResult = platform::SingleInstance::Claim::AlreadyExists;
+    EXPECT_EQ(app.claimSingleInstance(instance), CChartApp::Start::AlreadyRunning);
+    EXPECT_EQ(instance.claimedNames, std::vector<std::string>{"LINESCOPEMUTEX"});
+    ASSERT_EQ(instance.activations.size(), 1u);
+    EXPECT_EQ(instance.activations[0].first, kApplicationTitle);
+    EXPECT_EQ(instance.activations[0].second, platform::WindowShow::Maximized);
+
+    platform::FakeSingleInstance first;
+    EXPECT_EQ(app.claimSingleInstance(first), CChartApp::Start::Run);
+    EXPECT_TRUE(first.activations.empty());
+    first.claimResult = platform::SingleInstance::Claim::Failed;
+    EXPECT_EQ(app.claimSingleInstance(first), CChartApp::Start::Failed);
+}
+
+TEST(ViewerApp, MissingLibraryLeavesNoEntryPoints) {
+    CChartApp app;
+    app.bindLibrary({"/nonexistent/libriredur.so"});
+    EXPECT_EQ(app.library(), nullptr);
+}
+
+TEST(ViewerReport, FrameShowsThirtyNineLinesOfTheReportFont) {
+    CChartDoc document;
+    CReportView view(document);
+    QFont font = view.document()->defaultFont();
+    font.setPointSize(10);
+    view.document()->setDefaultFont(font);
+    // 96 dpi x 200 twips x 39 / 1440
+    EXPECT_EQ(view.frameSide(96), 520);
+    EXPECT_TRUE(QFontInfo(view.document()->defaultFont()).fixedPitch());
+    EXPECT_EQ(view.windowTitleText(), " - Report");
+}
+
+} // namespace
+} // namespace viewer
