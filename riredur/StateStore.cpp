@@ -66,8 +66,11 @@ bool makeFolders(const std::string& path)
             break;
         }
     }
+    // Only a folder of our own: the fallback lies in the shared /tmp, where
+    // someone else may have put a folder of that name first.
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid();
 }
 
 } // namespace
@@ -102,8 +105,10 @@ bool StateStore::ensureFolder()
         return false;
     }
     if (!makeFolders(folder_)) {
-        std::fprintf(stderr, "riredur: cannot use the state folder %s; the line lives in this "
-                             "process only\n", folder_.c_str());
+        std::fprintf(stderr,
+                     "riredur: cannot use the state folder %s (not a folder of this user); "
+                     "the line lives in this process only\n",
+                     folder_.c_str());
         folder_.clear();
         return false;
     }

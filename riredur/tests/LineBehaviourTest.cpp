@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -173,6 +174,8 @@ struct LineCase {
     const char* name;
     const char* line;
 };
+
+void PrintTo(const LineCase& line, std::ostream* out) { *out << line.name; }
 
 class LoadedLine : public LineFixture, public ::testing::WithParamInterface<LineCase> {
 protected:
