@@ -112,6 +112,13 @@ bool IsPlainFileName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+std::optional<std::string> ProfilePath(const std::string& directory, std::string_view name) {
+    if (!IsPlainFileName(name)) {
+        return std::nullopt;
+    }
+    return withTrailingSlash(directory) + std::string(name);
+}
+
 NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list) {
     NewFileName result;
     result.name = std::string(trimWhiteSpace(text));
@@ -129,10 +136,11 @@ NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list)
 }
 
 IoResult DeleteProfileFile(const std::string& directory, std::string_view name, FileSystem& files) {
-    if (!IsPlainFileName(name)) {
+    const auto path = ProfilePath(directory, name);
+    if (!path) {
         return IoResult::failure("not a file name of the profile directory: " + std::string(name));
     }
-    return files.removeFile(withTrailingSlash(directory) + std::string(name));
+    return files.removeFile(*path);
 }
 
 ImportResult ImportProfileFile(const std::string& directory, const std::string& sourcePath,
@@ -166,11 +174,11 @@ ImportResult ImportProfileFile(const std::string& directory, const std::string& 
 
 IoResult ExportProfileFile(const std::string& directory, std::string_view name,
                            const std::string& targetPath, FileSystem& files) {
-    if (!IsPlainFileName(name)) {
+    const auto path = ProfilePath(directory, name);
+    if (!path) {
         return IoResult::failure("not a file name of the profile directory: " + std::string(name));
     }
-    const FileSystem::ReadResult source =
-        files.readFile(withTrailingSlash(directory) + std::string(name));
+    const FileSystem::ReadResult source = files.readFile(*path);
     if (source.status != FileSystem::ReadStatus::Ok) {
         return IoResult::failure(source.error);
     }

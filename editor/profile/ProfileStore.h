@@ -50,6 +50,8 @@ std::vector<ProfileEntry> ScanProfiles(const std::string& directory,
 // A bare file name that stays inside the directory: not empty, no '/' or '\\',
 // not "." or "..", no NUL.
 bool IsPlainFileName(std::string_view name);
+// directory + name, or nullopt when the name would lead out of the directory.
+std::optional<std::string> ProfilePath(const std::string& directory, std::string_view name);
 
 struct NewFileName {
     enum class Verdict { Accepted, Invalid, Duplicate };

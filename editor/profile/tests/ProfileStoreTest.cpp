@@ -161,6 +161,9 @@ TEST(DeleteProfileFile, RemovesReadOnlyFilesAndNothingOutsideTheDirectory) {
     EXPECT_FALSE(FileSystem::standard().status(readOnly));
     EXPECT_TRUE(DeleteProfileFile(profiles, "never-saved.ins")); // already gone
 
+    EXPECT_EQ(ProfilePath("/p/", "a.ins"), "/p/a.ins");
+    EXPECT_EQ(ProfilePath("/p", "a.ins"), "/p/a.ins");
+    EXPECT_FALSE(ProfilePath("/p", "sub/a.ins"));
     EXPECT_FALSE(DeleteProfileFile(profiles, "../outside.ins"));
     EXPECT_FALSE(DeleteProfileFile(profiles, ".."));
     EXPECT_FALSE(DeleteProfileFile(profiles, ""));
