@@ -1,6 +1,7 @@
 #include "editor/profile/IniDocument.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,10 @@ struct ReadCase {
     const char* key;
     std::optional<std::string> value; // nullopt: the key does not read
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class IniRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -100,6 +105,10 @@ struct EditCase {
     const char* value;
     const char* after;
 };
+
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class IniEdit : public ::testing::TestWithParam<EditCase> {};
 
