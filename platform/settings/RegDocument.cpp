@@ -8,6 +8,119 @@ namespace {
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kOldHeader = "REGEDIT4";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Bom = "\xFF\xFE";
+constexpr char32_t kReplacement = 0xFFFD;
+
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+void appendUtf16(std::string& out, char32_t code) {
+    const auto unit = [&out](char32_t value) {
+        out.push_back(static_cast<char>(value & 0xFF));
+        out.push_back(static_cast<char>((value >> 8) & 0xFF));
+    };
+    if (code < 0x10000) {
+        unit(code);
+    } else {
+        unit(0xD800 + ((code - 0x10000) >> 10));
+        unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+}
+
+// UTF-16LE to UTF-8; nullopt for an odd length or an unpaired surrogate.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes) {
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const auto unitAt = [&bytes](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    };
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t code = unitAt(i);
+        if (code >= 0xDC00 && code <= 0xDFFF) {
+            return std::nullopt;
+        }
+        if (code >= 0xD800 && code < 0xDC00) {
+            if (i + 4 > bytes.size() || unitAt(i + 2) < 0xDC00 || unitAt(i + 2) > 0xDFFF) {
+                return std::nullopt;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, code);
+    }
+    return out;
+}
+
+// Decodes one UTF-8 sequence at the front of text and removes it; the
+// replacement character for a malformed one (then only its first byte goes).
+char32_t takeUtf8(std::string_view& text, bool& valid) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 0; // 0: not a lead byte
+    char32_t code = 0;
+    if (lead < 0x80) {
+        length = 1;
+        code = lead;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        length = 4;
+        code = lead & 0x07u;
+    }
+    bool ok = length != 0 && text.size() >= length;
+    for (std::size_t i = 1; ok && i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        ok = (next & 0xC0) == 0x80;
+        code = (code << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && code >= smallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    if (!ok) {
+        valid = false;
+        text.remove_prefix(1);
+        return kReplacement;
+    }
+    text.remove_prefix(length);
+    return code;
+}
+
+bool isValidUtf8(std::string_view text) {
+    bool valid = true;
+    while (valid && !text.empty()) {
+        takeUtf8(text, valid);
+    }
+    return valid;
+}
+
+std::string utf8ToUtf16(std::string_view text) {
+    std::string out;
+    bool valid = true;
+    while (!text.empty()) {
+        appendUtf16(out, takeUtf8(text, valid));
+    }
+    return out;
+}
 
 char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -218,8 +331,21 @@ std::optional<RegDocument> RegDocument::parse(std::string_view text, ParseError*
         }
         return std::nullopt;
     };
+    if (text.substr(0, kUtf16Bom.size()) == kUtf16Bom) {
+        // A file saved as UTF-16 (with its byte order mark) is read as such and
+        // written back the same way.
+        const auto decoded = utf16ToUtf8(text.substr(kUtf16Bom.size()));
+        if (!decoded) {
+            return fail(0, "UTF-16 text that cannot be decoded");
+        }
+        auto decodedDocument = parse(*decoded, error);
+        if (decodedDocument) {
+            decodedDocument->utf16_ = true;
+        }
+        return decodedDocument;
+    }
     if (text.find('\0') != std::string_view::npos) {
-        return fail(0, "NUL byte (binary data or UTF-16 text)");
+        return fail(0, "NUL byte (binary data or UTF-16 text without byte order mark)");
     }
     if (text.substr(0, kBom.size()) == kBom) {
         document.lines_.push_back({Kind::Preamble, std::string(kBom), {}, false, {}, {}});
@@ -289,7 +415,7 @@ std::string RegDocument::serialize() const {
     for (const Line& line : lines_) {
         out += line.raw;
     }
-    return out;
+    return utf16_ ? std::string(kUtf16Bom) + utf8ToUtf16(out) : out;
 }
 
 template <typename Visit>
@@ -363,7 +489,7 @@ std::string RegDocument::lineEnding() const {
 }
 
 bool RegDocument::createKey(std::string_view path) {
-    if (keyExists(path)) {
+    if (!canStore(path, {}, SettingValue{}) || keyExists(path)) {
         return false;
     }
     appendKey(path, {});
@@ -438,14 +564,23 @@ bool RegDocument::insertValueLine(const std::string& keyPath, std::string raw) {
     return true;
 }
 
-bool RegDocument::canStore(std::string_view name, const SettingValue& value) {
-    return !holdsLineBreakOrNul(name) &&
-           (value.type == SettingValue::Type::Dword || !holdsLineBreakOrNul(value.text));
+bool RegDocument::canStore(std::string_view path, std::string_view name,
+                           const SettingValue& value) const {
+    std::string_view text; // a number has no text to check
+    if (value.type == SettingValue::Type::String) {
+        text = value.text;
+    }
+    for (const std::string_view part : {path, name, text}) {
+        if (holdsLineBreakOrNul(part) || (utf16_ && !isValidUtf8(part))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RegDocument::setValue(std::string_view path, std::string_view name,
                            const SettingValue& value) {
-    if (!canStore(name, value)) {
+    if (!canStore(path, name, value)) {
         return false;
     }
     const std::string keyPath = canonicalPath(path);

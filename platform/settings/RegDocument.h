@@ -28,8 +28,12 @@ namespace platform {
 // at either end of a line, upper- or lower-case hex digits, fewer than eight
 // digits after "dword:", a missing newline at the end, an empty file.
 //
+// A file that starts with the UTF-16 little-endian byte order mark (as the
+// registry editor saves them) is decoded and written back in UTF-16.
+//
 // Corrupt (the whole file then reads as empty and is never rewritten in place):
-// a NUL byte anywhere (binary data, UTF-16 text), a first line other than the
+// a NUL byte anywhere (binary data, UTF-16 text without byte order mark),
+// UTF-16 text with an odd length or an unpaired surrogate, a first line other than the
 // header, a key line without its closing bracket, a value line outside any key,
 // a value whose name or text lacks its closing quote, a dword that is not one to
 // eight hex digits, a value of an unknown form ("name"=12), and any other line
@@ -60,14 +64,15 @@ public:
     // Names of all values of the key, other types included, in stored order.
     std::vector<std::string> valueNames(std::string_view path) const;
 
-    // Each returns true when the document changed.
+    // Each returns true when the document changed. createKey and setValue are
+    // refused (false, nothing changed) for what canStore rejects.
     bool createKey(std::string_view path);
-    // Refused (false, nothing changed) for a name or text that a line cannot
-    // hold: a line break or a NUL character. Use canStore to tell.
     bool setValue(std::string_view path, std::string_view name, const SettingValue& value);
     bool removeValue(std::string_view path, std::string_view name);
 
-    static bool canStore(std::string_view name, const SettingValue& value);
+    // False for a path, name or text that a line of this file cannot hold: a
+    // line break or a NUL character, or in a UTF-16 file text that is not UTF-8.
+    bool canStore(std::string_view path, std::string_view name, const SettingValue& value) const;
 
 private:
     enum class Kind { Preamble, Header, Key, Value, Continuation, Comment, Blank };
@@ -90,6 +95,7 @@ private:
     template <typename Visit> void forEachValue(const std::string& keyPath, Visit visit) const;
 
     std::vector<Line> lines_;
+    bool utf16_ = false;
 };
 
 } // namespace platform

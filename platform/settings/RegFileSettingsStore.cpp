@@ -333,18 +333,24 @@ bool RegFileSettingsStore::createKey(SettingsRoot root, std::string_view key) {
     RootFile& rootFile = file(root);
     const std::string path = rootFile.fullPath(key);
     return rootFile.modify([&](RegDocument& document) {
-        return document.createKey(path) ? RootFile::Change::Changed : RootFile::Change::Unchanged;
+        if (document.createKey(path)) {
+            return RootFile::Change::Changed;
+        }
+        return document.keyExists(path) ? RootFile::Change::Unchanged : RootFile::Change::Refused;
     });
 }
 
 bool RegFileSettingsStore::writeValue(SettingsRoot root, std::string_view key,
                                       std::string_view name, const SettingValue& value) {
-    if (!RegDocument::canStore(name, value)) {
-        return false;
-    }
     RootFile& rootFile = file(root);
     const std::string path = rootFile.fullPath(key);
+    if (!RegDocument().canStore(path, name, value)) {
+        return false; // refused before anything on disk is touched
+    }
     return rootFile.modify([&](RegDocument& document) {
+        if (!document.canStore(path, name, value)) {
+            return RootFile::Change::Refused;
+        }
         return document.setValue(path, name, value) ? RootFile::Change::Changed
                                                     : RootFile::Change::Unchanged;
     });

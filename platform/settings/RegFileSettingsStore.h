@@ -34,7 +34,8 @@ public:
                                           std::string_view name) const override;
     std::vector<std::string> valueNames(SettingsRoot root, std::string_view key) const override;
     bool createKey(SettingsRoot root, std::string_view key) override;
-    // Also false for a name or text holding a line break or a NUL character.
+    // Also false for a key, name or text holding a line break or a NUL
+    // character (see RegDocument::canStore).
     bool writeValue(SettingsRoot root, std::string_view key, std::string_view name,
                     const SettingValue& value) override;
     bool deleteValue(SettingsRoot root, std::string_view key, std::string_view name) override;

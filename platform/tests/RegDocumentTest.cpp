@@ -186,7 +186,10 @@ TEST(RegDocument, CorruptFilesAreRefusedWithTheLine) {
     const CorruptCase cases[] = {
         {"no header", "[HKEY_CURRENT_USER\\A]\n\"v\"=dword:1\n", 1},
         {"text file", "hello\n", 1},
-        {"utf-16", std::string("\xFF\xFEW\0i\0", 6), 0},
+        {"utf-16 without header", std::string("\xFF\xFEW\0i\0", 6), 1},
+        {"utf-16 without byte order mark", std::string("W\0i\0", 4), 0},
+        {"utf-16 of odd length", std::string("\xFF\xFEW\0i", 5), 0},
+        {"utf-16 unpaired surrogate", std::string("\xFF\xFE\x00\xD8W\0", 6), 0},
         {"open bracket", "REGEDIT4\n[HKEY_CURRENT_USER\\A\n", 2},
         {"value outside key", "REGEDIT4\n\"v\"=dword:1\n", 2},
         {"open name", "REGEDIT4\n[A]\n\"v=dword:1\n", 3},

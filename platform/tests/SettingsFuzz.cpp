@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto entries = entriesOf(text);
     for (const auto& entry : entries) {
         const auto value = document->readValue(entry.key, entry.name);
-        if (value && platform::RegDocument::canStore(entry.name, *value)) {
+        if (value && rebuilt.canStore(entry.key, entry.name, *value)) {
             check(rebuilt.setValue(entry.key, entry.name, *value) ||
                   rebuilt.readValue(entry.key, entry.name) == value);
         }
@@ -81,22 +81,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(reread.has_value());
     for (const auto& entry : entries) {
         const auto value = document->readValue(entry.key, entry.name);
-        if (value && platform::RegDocument::canStore(entry.name, *value)) {
+        if (value && rebuilt.canStore(entry.key, entry.name, *value)) {
             check(reread->readValue(entry.key, entry.name) == value);
         }
     }
 
     // Changing the original in place keeps it a valid file with the new value.
+    const auto seven = platform::SettingValue::fromDword(7);
     platform::RegDocument changed = *document;
     for (const auto& entry : entries) {
-        if (platform::RegDocument::canStore(entry.name, {})) {
-            changed.setValue(entry.key, entry.name, platform::SettingValue::fromDword(7));
+        if (changed.canStore(entry.key, entry.name, seven)) {
+            changed.setValue(entry.key, entry.name, seven);
         }
     }
     const auto rechanged = platform::RegDocument::parse(changed.serialize());
     check(rechanged.has_value());
     for (const auto& entry : entries) {
-        if (platform::RegDocument::canStore(entry.name, {}) && document->keyExists(entry.key)) {
+        if (changed.canStore(entry.key, entry.name, seven) && document->keyExists(entry.key)) {
             check(rechanged->readValue(entry.key, entry.name) ==
                   platform::SettingValue::fromDword(7));
         }
