@@ -5,8 +5,10 @@
 #include "CChildFrame.h"
 #include "CMyView.h"
 #include "CReportView.h"
+#include "CommandIcons.h"
 #include "platform/settings/SettingsStore.h"
 
+#include <optional>
 #include <string>
 
 #include <QAction>
@@ -96,28 +98,28 @@ void CMainFrame::createActions() {
         Command command;
         const char* text;
         QKeySequence shortcut;
-        QStyle::StandardPixmap icon;
+        std::optional<IconFace> icon;
         const char* statusTip;
     };
-    const QStyle::StandardPixmap none = QStyle::SP_CustomBase;
+    const std::optional<IconFace> none;
     const Definition definitions[] = {
-        {Command::New, QT_TR_NOOP("&New"), QKeySequence::New, QStyle::SP_FileIcon,
+        {Command::New, QT_TR_NOOP("&New"), QKeySequence::New, IconFace::New,
          QT_TR_NOOP("Take a new snapshot of the line")},
-        {Command::Open, QT_TR_NOOP("&Open..."), QKeySequence::Open, QStyle::SP_DialogOpenButton,
+        {Command::Open, QT_TR_NOOP("&Open..."), QKeySequence::Open, IconFace::Open,
          QT_TR_NOOP("Open an existing document")},
         {Command::Close,
          QT_TR_NOOP("&Close"),
          {},
-         QStyle::SP_DialogCloseButton,
+         IconFace::Close,
          QT_TR_NOOP("Close the active document")},
-        {Command::Save, QT_TR_NOOP("&Save"), QKeySequence::Save, QStyle::SP_DialogSaveButton,
+        {Command::Save, QT_TR_NOOP("&Save"), QKeySequence::Save, IconFace::Save,
          QT_TR_NOOP("Save the active document")},
         {Command::SaveAs,
          QT_TR_NOOP("Save &As..."),
          {},
          none,
          QT_TR_NOOP("Save the active document with a new name")},
-        {Command::Print, QT_TR_NOOP("&Print..."), QKeySequence::Print, none,
+        {Command::Print, QT_TR_NOOP("&Print..."), QKeySequence::Print, IconFace::Print,
          QT_TR_NOOP("Print the active document")},
         {Command::PrintPreview,
          QT_TR_NOOP("Print Pre&view"),
@@ -136,7 +138,7 @@ void CMainFrame::createActions() {
          QT_TR_NOOP("Send the active document through electronic mail")},
         {Command::Exit, QT_TR_NOOP("E&xit"), QKeySequence::Quit, none,
          QT_TR_NOOP("Quit the application")},
-        {Command::Copy, QT_TR_NOOP("&Copy"), QKeySequence::Copy, none,
+        {Command::Copy, QT_TR_NOOP("&Copy"), QKeySequence::Copy, IconFace::Copy,
          QT_TR_NOOP("Copy the selection and put it on the Clipboard")},
         {Command::Toolbar,
          QT_TR_NOOP("&Toolbar"),
@@ -161,7 +163,7 @@ void CMainFrame::createActions() {
         {Command::NewReportWindow,
          QT_TR_NOOP("&Report"),
          {},
-         QStyle::SP_FileDialogDetailedView,
+         IconFace::Report,
          QT_TR_NOOP("Open a new Report Window")},
         {Command::Cascade,
          QT_TR_NOOP("&Cascade"),
@@ -181,7 +183,7 @@ void CMainFrame::createActions() {
         {Command::About,
          QT_TR_NOOP("&About LINESCOPE..."),
          {},
-         QStyle::SP_MessageBoxQuestion,
+         IconFace::About,
          QT_TR_NOOP("Display program information, version number and copyright")},
     };
     for (const Definition& definition : definitions) {
@@ -189,8 +191,8 @@ void CMainFrame::createActions() {
         if (!definition.shortcut.isEmpty()) {
             action->setShortcut(definition.shortcut);
         }
-        if (definition.icon != none) {
-            action->setIcon(style()->standardIcon(definition.icon));
+        if (definition.icon) {
+            action->setIcon(commandIcon(*definition.icon));
         }
         action->setStatusTip(tr(definition.statusTip));
         actions_[static_cast<std::size_t>(definition.command)] = action;
@@ -290,16 +292,6 @@ void CMainFrame::createToolBar() {
     toolBar->addAction(action(Command::About));
     connect(action(Command::Toolbar), &QAction::toggled, toolBar, &QWidget::setVisible);
     connect(toolBar, &QToolBar::visibilityChanged, action(Command::Toolbar), &QAction::setChecked);
-    if (action(Command::Copy)->icon().isNull()) {
-        action(Command::Copy)
-            ->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
-                                       style()->standardIcon(QStyle::SP_FileLinkIcon)));
-    }
-    if (action(Command::Print)->icon().isNull()) {
-        action(Command::Print)
-            ->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                       style()->standardIcon(QStyle::SP_DriveFDIcon)));
-    }
 }
 
 CChartDoc* CMainFrame::activeDocument() const {
@@ -375,7 +367,7 @@ CChartDoc* CMainFrame::openDocumentFile(const QString& path) {
     if (!path.isEmpty()) {
         placeDocumentWindows(load, power, openReportWindow(*opened));
     }
-    statusBar()->clearMessage();
+    statusBar()->showMessage(tr("Ready"));
     return opened;
 }
 

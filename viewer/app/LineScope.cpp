@@ -2,6 +2,7 @@
 
 #include "CChartApp.h"
 #include "CMainFrame.h"
+#include "CommandIcons.h"
 #include "platform/PlatformInfo.h"
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
@@ -32,9 +33,9 @@ void setUpApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("linescope"));
     application.setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     application.setApplicationVersion(QStringLiteral("0.1"));
-    application.setDesktopFileName(QStringLiteral("linescope"));
-    application.setWindowIcon(QIcon::fromTheme(QStringLiteral("linescope"),
-                                               QIcon(QStringLiteral(":/linescope/linescope.png"))));
+    application.setDesktopFileName(QStringLiteral("zephrix-linescope"));
+    application.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("zephrix-linescope"), commandIcon(IconFace::Application)));
 }
 
 // Opens FILE in a main window of a fixed size and writes the window and each
