@@ -7,8 +7,7 @@ namespace riredur {
 
 namespace {
 
-LineStatus idle(const LineState& state)
-{
+LineStatus idle(const LineState& state) {
     LineStatus status;
     status.modemState = code::kIdle;
     status.remoteReport = state.remoteReport;
@@ -18,8 +17,7 @@ LineStatus idle(const LineState& state)
 }
 
 // No signal from the far end: attempts that time out, one after another.
-LineStatus failingActivation(double elapsed)
-{
+LineStatus failingActivation(double elapsed) {
     LineStatus status;
     status.active = true;
     const double attempts = std::floor(elapsed / timing::kLossCycle);
@@ -33,8 +31,7 @@ LineStatus failingActivation(double elapsed)
 }
 
 LineStatus training(double elapsed, double activationStart, bool retrains,
-                    std::int32_t handshakeState)
-{
+                    std::int32_t handshakeState) {
     LineStatus status;
     status.active = true;
     const double cycle = timing::kTraining + timing::kShowtimeUnderNoise;
@@ -72,8 +69,7 @@ LineStatus training(double elapsed, double activationStart, bool retrains,
 } // namespace
 
 LineStatus lineStatus(const LineState& state, Impairment impairment, std::uint32_t modulation,
-                      double stopDelaySeconds, double now)
-{
+                      double stopDelaySeconds, double now) {
     switch (state.phase) {
     case LinePhase::Fresh:
         return LineStatus{};

@@ -12,15 +12,15 @@
 namespace riredur {
 
 namespace timing {
-inline constexpr double kListening = 2.0;    // LISTENING (or RESTARTING on a retrain)
-inline constexpr double kActivating = 4.0;   // ACTIVATING until here
-inline constexpr double kHandshaking = 7.0;  // handshake until here
-inline constexpr double kTraining = 11.0;    // INITIALIZING until here, then showtime
+inline constexpr double kListening = 2.0;           // LISTENING (or RESTARTING on a retrain)
+inline constexpr double kActivating = 4.0;          // ACTIVATING until here
+inline constexpr double kHandshaking = 7.0;         // handshake until here
+inline constexpr double kTraining = 11.0;           // INITIALIZING until here, then showtime
 inline constexpr double kShowtimeUnderNoise = 45.0; // then the line is brought down
-inline constexpr double kDefectWarning = 5.0; // defects shown before a drop
-inline constexpr double kLossCycle = 10.0;   // a failed activation attempt
+inline constexpr double kDefectWarning = 5.0;       // defects shown before a drop
+inline constexpr double kLossCycle = 10.0;          // a failed activation attempt
 inline constexpr double kLossListening = 4.0;
-inline constexpr double kStopGrace = 5.0;    // a stop left unfinished counts as done after this
+inline constexpr double kStopGrace = 5.0; // a stop left unfinished counts as done after this
 } // namespace timing
 
 namespace code {
@@ -54,7 +54,7 @@ struct LineStatus {
     std::int32_t remoteReport = code::kReportNone;
     std::int32_t failureCode = -1;
     std::int32_t failureKind = -1;
-    bool active = false;          // an activation runs (training or showtime)
+    bool active = false; // an activation runs (training or showtime)
     bool showtime = false;
     double linkUpAt = 0.0;        // clock seconds of the current link up
     double showtimeSeconds = 0.0; // showtime in the current activation, all retrains summed

@@ -19,27 +19,23 @@ public:
     void zero() { std::memset(bytes_.data(), 0, bytes_.size()); }
 
     void putU8(std::size_t offset, std::uint8_t value) { putLe(offset, value, 1); }
-    void putI8(std::size_t offset, std::int8_t value)
-    {
+    void putI8(std::size_t offset, std::int8_t value) {
         putLe(offset, static_cast<std::uint8_t>(value), 1);
     }
     void putU16(std::size_t offset, std::uint16_t value) { putLe(offset, value, 2); }
     void putU32(std::size_t offset, std::uint32_t value) { putLe(offset, value, 4); }
-    void putI32(std::size_t offset, std::int32_t value)
-    {
+    void putI32(std::size_t offset, std::int32_t value) {
         putLe(offset, static_cast<std::uint32_t>(value), 4);
     }
     void putU64(std::size_t offset, std::uint64_t value) { putLe(offset, value, 8); }
-    void putF32(std::size_t offset, float value)
-    {
+    void putF32(std::size_t offset, float value) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         putU32(offset, bits);
     }
 
     // Text of at most capacity - 1 characters followed by NUL padding.
-    void putText(std::size_t offset, std::size_t capacity, std::string_view text)
-    {
+    void putText(std::size_t offset, std::size_t capacity, std::string_view text) {
         if (capacity == 0 || !fits(offset, capacity)) {
             broken_ = true;
             return;
@@ -53,13 +49,11 @@ public:
     bool broken() const { return broken_; }
 
 private:
-    bool fits(std::size_t offset, std::size_t width) const
-    {
+    bool fits(std::size_t offset, std::size_t width) const {
         return offset <= bytes_.size() && width <= bytes_.size() - offset;
     }
 
-    void putLe(std::size_t offset, std::uint64_t value, std::size_t width)
-    {
+    void putLe(std::size_t offset, std::uint64_t value, std::size_t width) {
         if (!fits(offset, width)) {
             broken_ = true;
             return;

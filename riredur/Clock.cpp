@@ -5,8 +5,7 @@
 
 namespace riredur {
 
-double clockSeconds()
-{
+double clockSeconds() {
     if (const char* pinned = std::getenv("RIREDUR_CLOCK"); pinned && *pinned) {
         char* end = nullptr;
         const double value = std::strtod(pinned, &end);

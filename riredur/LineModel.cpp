@@ -10,28 +10,35 @@ namespace {
 
 constexpr double kDownstreamPsdDbmPerHz = -40.0;
 constexpr double kUpstreamPsdDbmPerHz = -38.0;
-constexpr double kEffectiveGapDb = 5.6;       // 9.8 dB gap less 4.2 dB coding gain
-constexpr double kDynamicRangeDb = 62.0;      // receiver noise below its own signal
-constexpr double kHybridRejectionDb = 25.0;   // own transmitter echo left after the hybrid
-constexpr double kAgcLevel = 80.0;            // the strongest carrier after gain control
-constexpr double kMeasureFloor = 12.0;        // quantisation floor of the measurement
+constexpr double kEffectiveGapDb = 5.6;     // 9.8 dB gap less 4.2 dB coding gain
+constexpr double kDynamicRangeDb = 62.0;    // receiver noise below its own signal
+constexpr double kHybridRejectionDb = 25.0; // own transmitter echo left after the hybrid
+constexpr double kAgcLevel = 80.0;          // the strongest carrier after gain control
+constexpr double kMeasureFloor = 12.0;      // quantisation floor of the measurement
 constexpr double kMeasureCeiling = 88.0;
 constexpr double kPropagationDelayUsPerKm = 5.0;
 // Under the noise impairment, noise grows after training by this much.
 constexpr double kShowtimeNoiseRiseDb = 4.5;
 
-double carrierHz(int carrier) { return carrier * kCarrierSpacingHz; }
+double carrierHz(int carrier) {
+    return carrier * kCarrierSpacingHz;
+}
 
-double binDb() { return 10.0 * std::log10(kCarrierSpacingHz); }
+double binDb() {
+    return 10.0 * std::log10(kCarrierSpacingHz);
+}
 
-double toLinear(double db) { return std::pow(10.0, db / 10.0); }
+double toLinear(double db) {
+    return std::pow(10.0, db / 10.0);
+}
 
-double powerSumDb(double a, double b) { return 10.0 * std::log10(toLinear(a) + toLinear(b)); }
+double powerSumDb(double a, double b) {
+    return 10.0 * std::log10(toLinear(a) + toLinear(b));
+}
 
 // Insertion loss of the loop: skin effect (square root of frequency), scaled
 // by length and by the inverse wire gauge, plus a small flat loss.
-double loopLossDb(const LineConfig& config, double hz)
-{
+double loopLossDb(const LineConfig& config, double hz) {
     const double perKmAt1MHz = 10.24 / config.gaugeMm;
     return config.lengthKm * (perKmAt1MHz * std::sqrt(hz / 1.0e6) + 0.5);
 }
@@ -39,8 +46,7 @@ double loopLossDb(const LineConfig& config, double hz)
 // Noise at the receiver in dBm/Hz: the background floor and, under the
 // noise impairment, crosstalk that grows with frequency and a radio
 // interferer in the middle of the downstream band.
-double lineNoiseDbmPerHz(const LineConfig& config, int carrier)
-{
+double lineNoiseDbmPerHz(const LineConfig& config, int carrier) {
     double noise = config.noiseDbmPerHz;
     if (config.impairment == Impairment::Noise && carrier > 0) {
         const double crosstalk = -118.0 + 15.0 * std::log10(carrierHz(carrier) / 1.0e6);
@@ -53,8 +59,7 @@ double lineNoiseDbmPerHz(const LineConfig& config, int carrier)
 }
 
 // A small fixed ripple, as every measured curve has, the same on every call.
-double ripple(int carrier, unsigned salt)
-{
+double ripple(int carrier, unsigned salt) {
     unsigned x = static_cast<unsigned>(carrier) * 2654435761u + salt * 40503u;
     x ^= x >> 13;
     x *= 0x5bd1e995u;
@@ -71,8 +76,7 @@ struct Receiver {
 // [first, last] sits at the gain control level. txEchoDbm is the own
 // transmitter's per-carrier power on [echoFirst, echoLast].
 Receiver measure(const LineConfig& config, double rxPsd, int first, int last, double txEchoDbm,
-                 int echoFirst, int echoLast, unsigned salt)
-{
+                 int echoFirst, int echoLast, unsigned salt) {
     std::array<double, kCarriers> received{};
     double strongest = -1000.0;
     for (int i = 0; i < kCarriers; ++i) {
@@ -104,8 +108,7 @@ struct Loading {
     int totalBits = 0;
 };
 
-Loading loadAt(const std::array<double, kCarriers>& snr, int first, int last, double marginDb)
-{
+Loading loadAt(const std::array<double, kCarriers>& snr, int first, int last, double marginDb) {
     Loading loading;
     for (int i = first; i <= last; ++i) {
         const int b = bitsForSnr(snr[i], marginDb);
@@ -118,8 +121,7 @@ Loading loadAt(const std::array<double, kCarriers>& snr, int first, int last, do
 // Rate-adaptive training: the target margin, raised until the rate fits the
 // operator's cap.
 DirectionData train(const std::array<double, kCarriers>& snr, int first, int last,
-                    const LineConfig& config, int capKbps, Loading& loading)
-{
+                    const LineConfig& config, int capKbps, Loading& loading) {
     const Loading attainable = loadAt(snr, first, last, config.targetMarginDb);
     loading = attainable;
     if (attainable.totalBits * kKbpsPerBit > capKbps) {
@@ -158,8 +160,7 @@ DirectionData train(const std::array<double, kCarriers>& snr, int first, int las
     return data;
 }
 
-double outputPowerDbm(const Loading& loading, int first, int last, double psd)
-{
+double outputPowerDbm(const Loading& loading, int first, int last, double psd) {
     double milliwatts = 0.0;
     for (int i = first; i <= last; ++i) {
         if (loading.bits[i] > 0) {
@@ -169,8 +170,7 @@ double outputPowerDbm(const Loading& loading, int first, int last, double psd)
     return milliwatts > 0.0 ? 10.0 * std::log10(milliwatts) : 0.0;
 }
 
-std::array<double, kCarriers> snrOf(const Receiver& receiver)
-{
+std::array<double, kCarriers> snrOf(const Receiver& receiver) {
     std::array<double, kCarriers> snr{};
     for (int i = 0; i < kCarriers; ++i) {
         snr[i] = receiver.receiveDb[i] - receiver.noiseDb[i];
@@ -179,8 +179,7 @@ std::array<double, kCarriers> snrOf(const Receiver& receiver)
 }
 
 void fillMeasurements(LineProfile& line, const Receiver& local, const LineConfig& config,
-                             double noiseRiseDb)
-{
+                      double noiseRiseDb) {
     for (int i = 0; i < kCarriers; ++i) {
         const double noiseDb = std::min(local.noiseDb[i] + noiseRiseDb, kMeasureCeiling);
         const double receiveDb = std::max(local.receiveDb[i], noiseDb);
@@ -195,8 +194,7 @@ void fillMeasurements(LineProfile& line, const Receiver& local, const LineConfig
 
 } // namespace
 
-int bitsForSnr(double snrDb, double marginDb)
-{
+int bitsForSnr(double snrDb, double marginDb) {
     const double excess = snrDb - kEffectiveGapDb - marginDb;
     const double bits = std::floor(std::log2(1.0 + toLinear(excess)));
     if (!(bits >= 2.0)) {
@@ -205,8 +203,7 @@ int bitsForSnr(double snrDb, double marginDb)
     return bits >= 15.0 ? 15 : static_cast<int>(bits);
 }
 
-double measuredSnrDb(const LineProfile& line, int carrier)
-{
+double measuredSnrDb(const LineProfile& line, int carrier) {
     const double re = line.receiveReal[carrier];
     const double im = line.receiveImag[carrier];
     const double receive = 20.0 * std::log10(std::sqrt(re * re + im * im + 0.000001));
@@ -214,8 +211,7 @@ double measuredSnrDb(const LineProfile& line, int carrier)
     return receive - echo;
 }
 
-LineProfile computeLine(const LineConfig& config)
-{
+LineProfile computeLine(const LineConfig& config) {
     LineProfile line;
     const int lastUpstream = kFirstDownstreamCarrier - 1;
     const int lastDownstream = kCarriers - 1;
@@ -229,8 +225,7 @@ LineProfile computeLine(const LineConfig& config)
         measure(config, kUpstreamPsdDbmPerHz, kFirstUpstreamCarrier, lastUpstream,
                 kDownstreamPsdDbmPerHz + binDb(), kFirstDownstreamCarrier, lastDownstream, 2u);
 
-    const double showtimeRise =
-        config.impairment == Impairment::Noise ? kShowtimeNoiseRiseDb : 0.0;
+    const double showtimeRise = config.impairment == Impairment::Noise ? kShowtimeNoiseRiseDb : 0.0;
 
     // Training works on the SNR as the measurements show it; in showtime the
     // noise may have risen since.

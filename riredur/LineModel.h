@@ -13,22 +13,22 @@
 namespace riredur {
 
 inline constexpr double kCarrierSpacingHz = 4312.5;
-inline constexpr int kFirstUpstreamCarrier = 6;    // below: the telephone band
+inline constexpr int kFirstUpstreamCarrier = 6; // below: the telephone band
 inline constexpr int kFirstDownstreamCarrier = 32;
 inline constexpr int kCarriers = 256;
-inline constexpr double kKbpsPerBit = 4.0;         // 4000 symbols per second
+inline constexpr double kKbpsPerBit = 4.0; // 4000 symbols per second
 
 struct DirectionData {
     int rateKbps = 0;
-    double marginDb = 0.0;        // as measured in showtime
+    double marginDb = 0.0; // as measured in showtime
     double attenuationDb = 0.0;
-    double outputPowerDbm = 0.0;  // of the transmitter feeding this direction
-    int capacityPercent = 0;      // loaded bits of the bits attainable at the target margin
+    double outputPowerDbm = 0.0; // of the transmitter feeding this direction
+    int capacityPercent = 0;     // loaded bits of the bits attainable at the target margin
     int attainableKbps = 0;
 };
 
 struct LineProfile {
-    bool trained = false;                    // the far end was heard at all
+    bool trained = false;                       // the far end was heard at all
     std::array<std::uint8_t, kCarriers> bits{}; // 0..31 upstream, 32..255 downstream
     // What the local receiver measures in showtime, in its own scale
     // (chart decibels 10*log10 and 20*log10 of these lie between 12 and 88).

@@ -11,19 +11,21 @@ namespace {
 
 constexpr std::string_view kMagic = "riredur-line 1";
 
-const char* phaseName(LinePhase phase)
-{
+const char* phaseName(LinePhase phase) {
     switch (phase) {
-    case LinePhase::Fresh: return "fresh";
-    case LinePhase::Idle: return "idle";
-    case LinePhase::Active: return "active";
-    case LinePhase::Stopping: return "stopping";
+    case LinePhase::Fresh:
+        return "fresh";
+    case LinePhase::Idle:
+        return "idle";
+    case LinePhase::Active:
+        return "active";
+    case LinePhase::Stopping:
+        return "stopping";
     }
     return "fresh";
 }
 
-std::optional<LinePhase> phaseFromName(const std::string& name)
-{
+std::optional<LinePhase> phaseFromName(const std::string& name) {
     for (LinePhase phase :
          {LinePhase::Fresh, LinePhase::Idle, LinePhase::Active, LinePhase::Stopping}) {
         if (name == phaseName(phase)) {
@@ -33,15 +35,13 @@ std::optional<LinePhase> phaseFromName(const std::string& name)
     return std::nullopt;
 }
 
-std::string real(double value)
-{
+std::string real(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.6f", value);
     return text;
 }
 
-std::vector<long long> numbers(std::string value)
-{
+std::vector<long long> numbers(std::string value) {
     for (char& c : value) {
         if (c == ',') {
             c = ' ';
@@ -62,8 +62,7 @@ std::vector<long long> numbers(std::string value)
 
 } // namespace
 
-std::string serializeState(const LineState& state)
-{
+std::string serializeState(const LineState& state) {
     std::ostringstream out;
     out << kMagic << '\n';
     out << "boot=" << state.bootId << '\n';
@@ -96,8 +95,7 @@ std::string serializeState(const LineState& state)
     return out.str();
 }
 
-std::optional<LineState> parseState(std::string_view text)
-{
+std::optional<LineState> parseState(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string line;
     if (!std::getline(in, line) || line != kMagic) {
@@ -155,14 +153,13 @@ std::optional<LineState> parseState(std::string_view text)
         } else if (key == "oam") {
             const auto space = value.find(' ');
             const auto circuit = parseCircuit(value.substr(0, space));
-            const auto values =
-                space == std::string::npos ? std::vector<long long>{} : numbers(value.substr(space));
+            const auto values = space == std::string::npos ? std::vector<long long>{}
+                                                           : numbers(value.substr(space));
             if (circuit && values.size() == 5) {
-                state.oam[*circuit] = OamCounters{static_cast<std::uint32_t>(values[0]),
-                                                  static_cast<std::uint32_t>(values[1]),
-                                                  static_cast<std::uint32_t>(values[2]),
-                                                  static_cast<std::uint32_t>(values[3]),
-                                                  static_cast<std::uint32_t>(values[4])};
+                state.oam[*circuit] = OamCounters{
+                    static_cast<std::uint32_t>(values[0]), static_cast<std::uint32_t>(values[1]),
+                    static_cast<std::uint32_t>(values[2]), static_cast<std::uint32_t>(values[3]),
+                    static_cast<std::uint32_t>(values[4])};
             }
         }
     }

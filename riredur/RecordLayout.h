@@ -37,21 +37,29 @@ inline constexpr std::int32_t kCarrierMeasurements = 12;
 
 // Size of the record behind a selector; 0 for selectors without a record
 // (2, 11 and anything outside 0..12).
-constexpr std::size_t selectorSize(std::int32_t selector)
-{
+constexpr std::size_t selectorSize(std::int32_t selector) {
     switch (selector) {
-    case 0: return 48;
-    case 1: return 16;
-    case 3: return 24;
-    case 4: return 12;
-    case 5: return 134;
+    case 0:
+        return 48;
+    case 1:
+        return 16;
+    case 3:
+        return 24;
+    case 4:
+        return 12;
+    case 5:
+        return 134;
     case 6:
     case 7:
     case 8:
-    case 9: return 2;
-    case 10: return 30;
-    case 12: return 3140;
-    default: return 0;
+    case 9:
+        return 2;
+    case 10:
+        return 30;
+    case 12:
+        return 3140;
+    default:
+        return 0;
     }
 }
 

@@ -12,8 +12,7 @@ namespace riredur {
 
 namespace {
 
-std::string_view trim(std::string_view text)
-{
+std::string_view trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
         text.remove_prefix(1);
     }
@@ -23,8 +22,7 @@ std::string_view trim(std::string_view text)
     return text;
 }
 
-std::string lower(std::string_view text)
-{
+std::string lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -33,14 +31,12 @@ std::string lower(std::string_view text)
 }
 
 // A value ends at a comment introduced by ';' or '#'.
-std::string_view stripComment(std::string_view value)
-{
+std::string_view stripComment(std::string_view value) {
     const auto cut = value.find_first_of(";#");
     return trim(cut == std::string_view::npos ? value : value.substr(0, cut));
 }
 
-std::optional<double> parseReal(std::string_view text)
-{
+std::optional<double> parseReal(std::string_view text) {
     const std::string copy(text);
     if (copy.empty()) {
         return std::nullopt;
@@ -54,8 +50,7 @@ std::optional<double> parseReal(std::string_view text)
     return value;
 }
 
-std::optional<std::vector<std::byte>> parseHex(std::string_view text)
-{
+std::optional<std::vector<std::byte>> parseHex(std::string_view text) {
     std::string digits;
     for (char c : text) {
         if (std::isspace(static_cast<unsigned char>(c))) {
@@ -80,8 +75,7 @@ std::optional<std::vector<std::byte>> parseHex(std::string_view text)
 
 // Size of the record an entry of [records] or [fail] stands for; 0 when the
 // entry names no record.
-std::size_t entrySize(const std::string& entry)
-{
+std::size_t entrySize(const std::string& entry) {
     if (entry == "manuf") {
         return layout::manuf::kSize;
     }
@@ -97,8 +91,7 @@ std::size_t entrySize(const std::string& entry)
     return 0;
 }
 
-bool isFailEntry(const std::string& entry)
-{
+bool isFailEntry(const std::string& entry) {
     if (entry == "manuf" || entry == "icon" || entry == "oam") {
         return true;
     }
@@ -113,16 +106,15 @@ class Parser {
 public:
     explicit Parser(Scenario& scenario) : scenario_(scenario) {}
 
-    void line(std::string_view raw, int number)
-    {
+    void line(std::string_view raw, int number) {
         const std::string_view text = trim(raw);
         if (text.empty() || text.front() == ';' || text.front() == '#') {
             return;
         }
         if (text.front() == '[') {
             const auto close = text.find(']');
-            section_ = lower(trim(text.substr(1, close == std::string_view::npos ? text.size() - 1
-                                                                                  : close - 1)));
+            section_ = lower(trim(
+                text.substr(1, close == std::string_view::npos ? text.size() - 1 : close - 1)));
             return;
         }
         const auto equals = text.find('=');
@@ -148,15 +140,11 @@ public:
     }
 
 private:
-    void warn(int number, const std::string& what)
-    {
-        scenario_.warnings.push_back("line " + std::to_string(number) + " " + what +
-                                     "; ignored");
+    void warn(int number, const std::string& what) {
+        scenario_.warnings.push_back("line " + std::to_string(number) + " " + what + "; ignored");
     }
 
-    template <typename T>
-    bool integer(std::string_view value, std::optional<T>& out, int number)
-    {
+    template <typename T> bool integer(std::string_view value, std::optional<T>& out, int number) {
         const auto parsed = parseInteger(value);
         if (!parsed) {
             warn(number, "has no integer value");
@@ -166,8 +154,7 @@ private:
         return true;
     }
 
-    void modem(const std::string& key, std::string_view value, int number)
-    {
+    void modem(const std::string& key, std::string_view value, int number) {
         std::optional<std::int32_t> number32;
         if (key == "present") {
             if (integer(value, number32, number)) {
@@ -192,8 +179,7 @@ private:
         }
     }
 
-    void record(const std::string& key, std::string_view value, int number)
-    {
+    void record(const std::string& key, std::string_view value, int number) {
         const std::size_t size = entrySize(key);
         if (size == 0) {
             warn(number, "names no record (" + key + ")");
@@ -212,8 +198,7 @@ private:
         scenario_.records[key] = std::move(*bytes);
     }
 
-    void fail(const std::string& key, std::string_view value, int number)
-    {
+    void fail(const std::string& key, std::string_view value, int number) {
         if (!isFailEntry(key)) {
             warn(number, "names no failing call (" + key + ")");
             return;
@@ -224,8 +209,7 @@ private:
         }
     }
 
-    void lineKey(const std::string& key, std::string_view value, int number)
-    {
+    void lineKey(const std::string& key, std::string_view value, int number) {
         LineConfig& line = scenario_.line;
         const std::string text = lower(value);
         if (key == "impairment") {
@@ -281,8 +265,7 @@ private:
         }
     }
 
-    void atm(const std::string& key, std::string_view value, int number)
-    {
+    void atm(const std::string& key, std::string_view value, int number) {
         if (key != "circuits") {
             warn(number, "has an unknown key " + key + " in [atm]");
             return;
@@ -310,14 +293,12 @@ private:
 
 } // namespace
 
-const std::vector<std::byte>* Scenario::record(std::string_view entry) const
-{
+const std::vector<std::byte>* Scenario::record(std::string_view entry) const {
     const auto found = records.find(std::string(entry));
     return found == records.end() ? nullptr : &found->second;
 }
 
-std::optional<std::int32_t> Scenario::failure(std::string_view entry) const
-{
+std::optional<std::int32_t> Scenario::failure(std::string_view entry) const {
     const auto found = fail.find(std::string(entry));
     if (found == fail.end()) {
         return std::nullopt;
@@ -325,8 +306,7 @@ std::optional<std::int32_t> Scenario::failure(std::string_view entry) const
     return found->second;
 }
 
-std::optional<long long> parseInteger(std::string_view text)
-{
+std::optional<long long> parseInteger(std::string_view text) {
     text = trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -366,8 +346,7 @@ std::optional<long long> parseInteger(std::string_view text)
     return static_cast<long long>(value);
 }
 
-std::optional<Circuit> parseCircuit(std::string_view text)
-{
+std::optional<Circuit> parseCircuit(std::string_view text) {
     const auto slash = text.find_first_of("/.");
     if (slash == std::string_view::npos) {
         return std::nullopt;
@@ -380,13 +359,11 @@ std::optional<Circuit> parseCircuit(std::string_view text)
     return Circuit{static_cast<std::uint16_t>(*vpi), static_cast<std::uint16_t>(*vci)};
 }
 
-std::string selectorEntry(std::int32_t selector)
-{
+std::string selectorEntry(std::int32_t selector) {
     return "selector." + std::to_string(selector);
 }
 
-Scenario parseScenario(std::string_view text)
-{
+Scenario parseScenario(std::string_view text) {
     Scenario scenario;
     Parser parser(scenario);
     int number = 0;
@@ -401,8 +378,7 @@ Scenario parseScenario(std::string_view text)
     return scenario;
 }
 
-Scenario loadScenario(const std::string& path)
-{
+Scenario loadScenario(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Scenario scenario;

@@ -10,10 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <span>
 #include <thread>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace riredur {
@@ -36,35 +35,32 @@ constexpr std::uint16_t kAnsiVendorCode = 57;
 constexpr std::uint8_t kAnsiVendorRevision = 3;
 constexpr std::uint8_t kAnsiRevision = 2;
 
-std::int8_t halfDbSigned(double db)
-{
+std::int8_t halfDbSigned(double db) {
     return static_cast<std::int8_t>(std::clamp(std::lround(db * 2.0), -128L, 127L));
 }
 
-std::uint8_t halfDbUnsigned(double db)
-{
+std::uint8_t halfDbUnsigned(double db) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(db * 2.0), 0L, 255L));
 }
 
 // Forward error corrections per second of showtime at a noise margin:
 // rare on a healthy line, a flood near zero margin.
-double correctionsPerSecond(double marginDb) { return 20.0 * std::pow(10.0, -marginDb / 5.0); }
+double correctionsPerSecond(double marginDb) {
+    return 20.0 * std::pow(10.0, -marginDb / 5.0);
+}
 
-void copyOverride(const std::vector<std::byte>& bytes, std::byte* record)
-{
+void copyOverride(const std::vector<std::byte>& bytes, std::byte* record) {
     std::memcpy(record, bytes.data(), bytes.size());
 }
 
 } // namespace
 
-SimulatedModem& SimulatedModem::instance()
-{
+SimulatedModem& SimulatedModem::instance() {
     static SimulatedModem modem;
     return modem;
 }
 
-void SimulatedModem::trace(const std::string& line)
-{
+void SimulatedModem::trace(const std::string& line) {
     const char* path = std::getenv("RIREDUR_TRACE");
     if (!path || !*path) {
         return;
@@ -79,8 +75,7 @@ void SimulatedModem::trace(const std::string& line)
     ::close(fd);
 }
 
-StateStore& SimulatedModem::store()
-{
+StateStore& SimulatedModem::store() {
     const std::string folder = StateStore::defaultFolder();
     if (!store_ || folder != storeFolder_) {
         store_ = std::make_unique<StateStore>(folder);
@@ -89,8 +84,7 @@ StateStore& SimulatedModem::store()
     return *store_;
 }
 
-Scenario SimulatedModem::currentScenario()
-{
+Scenario SimulatedModem::currentScenario() {
     const char* path = std::getenv("RIREDUR_SCENARIO");
     if (!path || !*path) {
         return Scenario{};
@@ -106,8 +100,7 @@ Scenario SimulatedModem::currentScenario()
     return scenario;
 }
 
-const LineProfile& SimulatedModem::profile(const LineConfig& config)
-{
+const LineProfile& SimulatedModem::profile(const LineConfig& config) {
     if (!profile_ || !(config == profileConfig_)) {
         profile_ = std::make_unique<LineProfile>(computeLine(config));
         profileConfig_ = config;
@@ -115,13 +108,11 @@ const LineProfile& SimulatedModem::profile(const LineConfig& config)
     return *profile_;
 }
 
-SimulatedModem::Moment SimulatedModem::moment()
-{
+SimulatedModem::Moment SimulatedModem::moment() {
     return momentOf(currentScenario(), store().read());
 }
 
-SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState state)
-{
+SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState state) {
     Moment now;
     now.scenario = std::move(scenario);
     now.config = now.scenario.line;
@@ -152,8 +143,7 @@ SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState sta
     return now;
 }
 
-std::array<std::uint64_t, kErrorCounterCount> SimulatedModem::errorCounts(const Moment& now)
-{
+std::array<std::uint64_t, kErrorCounterCount> SimulatedModem::errorCounts(const Moment& now) {
     std::array<std::uint64_t, kErrorCounterCount> counts = now.state.errorBase;
     const LineProfile& line = profile(now.config);
     if (!line.trained) {
@@ -176,20 +166,22 @@ std::array<std::uint64_t, kErrorCounterCount> SimulatedModem::errorCounts(const 
     return counts;
 }
 
-std::vector<Circuit> SimulatedModem::provisioned(const Moment& now) const
-{
+std::vector<Circuit> SimulatedModem::provisioned(const Moment& now) const {
     std::vector<Circuit> circuits =
         now.state.circuits.value_or(std::vector<Circuit>{kDefaultCircuit});
     circuits.insert(circuits.end(), now.scenario.circuits.begin(), now.scenario.circuits.end());
     return circuits;
 }
 
-std::int32_t SimulatedModem::openAdsl() { return 0; }
+std::int32_t SimulatedModem::openAdsl() {
+    return 0;
+}
 
-std::int32_t SimulatedModem::closeAdsl() { return 0; }
+std::int32_t SimulatedModem::closeAdsl() {
+    return 0;
+}
 
-std::int32_t SimulatedModem::initAdsl()
-{
+std::int32_t SimulatedModem::initAdsl() {
     std::lock_guard guard(mutex_);
     // The driver starts a fresh line when it is loaded.
     store().update([](LineState& state) {
@@ -203,10 +195,11 @@ std::int32_t SimulatedModem::initAdsl()
     return 0;
 }
 
-std::int32_t SimulatedModem::exitAdsl() { return 0; }
+std::int32_t SimulatedModem::exitAdsl() {
+    return 0;
+}
 
-std::int32_t SimulatedModem::getStateInfo(void* record)
-{
+std::int32_t SimulatedModem::getStateInfo(void* record) {
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     if (!record || !now.scenario.present) {
@@ -225,15 +218,13 @@ std::int32_t SimulatedModem::getStateInfo(void* record)
     return 0;
 }
 
-std::int32_t SimulatedModem::getState()
-{
+std::int32_t SimulatedModem::getState() {
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     return now.scenario.present ? now.modemState : kFailed;
 }
 
-std::int32_t SimulatedModem::getData(std::int32_t selector, void* record)
-{
+std::int32_t SimulatedModem::getData(std::int32_t selector, void* record) {
     std::lock_guard guard(mutex_);
     const std::size_t size = layout::selectorSize(selector);
     if (!record || size == 0) {
@@ -256,8 +247,7 @@ std::int32_t SimulatedModem::getData(std::int32_t selector, void* record)
 }
 
 std::int32_t SimulatedModem::fillRecord(const Moment& now, std::int32_t selector,
-                                        std::byte* record)
-{
+                                        std::byte* record) {
     ByteWriter out(std::span(record, layout::selectorSize(selector)));
     out.zero();
     const LineProfile& line = profile(now.config);
@@ -381,8 +371,7 @@ std::int32_t SimulatedModem::fillRecord(const Moment& now, std::int32_t selector
     return out.broken() ? kFailed : 0;
 }
 
-std::int32_t SimulatedModem::getManufInfo(void* record)
-{
+std::int32_t SimulatedModem::getManufInfo(void* record) {
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     if (!record || !now.scenario.present) {
@@ -405,8 +394,7 @@ std::int32_t SimulatedModem::getManufInfo(void* record)
     return out.broken() ? kFailed : 0;
 }
 
-std::int32_t SimulatedModem::getIconInfo(void* record)
-{
+std::int32_t SimulatedModem::getIconInfo(void* record) {
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     if (!record || !now.scenario.present) {
@@ -427,8 +415,7 @@ std::int32_t SimulatedModem::getIconInfo(void* record)
     return out.broken() ? kFailed : 0;
 }
 
-std::int32_t SimulatedModem::start()
-{
+std::int32_t SimulatedModem::start() {
     std::lock_guard guard(mutex_);
     store().update([](LineState& state) {
         if (state.phase == LinePhase::Active) {
@@ -444,8 +431,7 @@ std::int32_t SimulatedModem::start()
     return 0;
 }
 
-std::int32_t SimulatedModem::stop()
-{
+std::int32_t SimulatedModem::stop() {
     std::uint64_t token = 0;
     int delayMs = 0;
     {
@@ -484,8 +470,7 @@ std::int32_t SimulatedModem::stop()
     return 0;
 }
 
-std::int32_t SimulatedModem::oamCtrl(void* record)
-{
+std::int32_t SimulatedModem::oamCtrl(void* record) {
     std::lock_guard guard(mutex_);
     namespace f = layout::oam;
     if (!record) {
@@ -537,18 +522,20 @@ std::int32_t SimulatedModem::oamCtrl(void* record)
     return out.broken() ? kFailed : 0;
 }
 
-std::int32_t SimulatedModem::taskBarRun() { return 0; }
+std::int32_t SimulatedModem::taskBarRun() {
+    return 0;
+}
 
-std::int32_t SimulatedModem::taskBarExit() { return 0; }
+std::int32_t SimulatedModem::taskBarExit() {
+    return 0;
+}
 
-void SimulatedModem::reset()
-{
+void SimulatedModem::reset() {
     std::lock_guard guard(mutex_);
     store().clear();
 }
 
-void SimulatedModem::provision(const std::vector<Circuit>& circuits)
-{
+void SimulatedModem::provision(const std::vector<Circuit>& circuits) {
     std::lock_guard guard(mutex_);
     store().update([&](LineState& state) {
         state.circuits = circuits;
@@ -556,8 +543,7 @@ void SimulatedModem::provision(const std::vector<Circuit>& circuits)
     });
 }
 
-void SimulatedModem::setModulation(std::uint32_t modulation)
-{
+void SimulatedModem::setModulation(std::uint32_t modulation) {
     std::lock_guard guard(mutex_);
     store().update([&](LineState& state) {
         state.modulation = modulation;

@@ -57,9 +57,9 @@ private:
         std::uint32_t modulation = 2;
         double now = 0.0;
         LineState state;
-        LineStatus status;        // as simulated
+        LineStatus status;           // as simulated
         std::int32_t modemState = 0; // as reported (a pinned state wins)
-        bool showtime = false;    // line data is live
+        bool showtime = false;       // line data is live
         std::uint64_t timeConnected = 0;
         double errorSeconds = 0.0; // showtime over which errors accumulated
     };

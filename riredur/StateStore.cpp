@@ -3,14 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <utility>
-
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace riredur {
 
@@ -22,8 +21,7 @@ constexpr const char* kLockFile = "/line.lock";
 // Holds an flock on the lock file for its lifetime.
 class FileLock {
 public:
-    FileLock(const std::string& path, int operation)
-    {
+    FileLock(const std::string& path, int operation) {
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             return;
@@ -36,8 +34,7 @@ public:
             }
         }
     }
-    ~FileLock()
-    {
+    ~FileLock() {
         if (fd_ >= 0) {
             ::flock(fd_, LOCK_UN);
             ::close(fd_);
@@ -52,8 +49,7 @@ private:
     int fd_ = -1;
 };
 
-bool makeFolders(const std::string& path)
-{
+bool makeFolders(const std::string& path) {
     if (path.empty()) {
         return false;
     }
@@ -69,27 +65,23 @@ bool makeFolders(const std::string& path)
     // Only a folder of our own: the fallback lies in the shared /tmp, where
     // someone else may have put a folder of that name first.
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid();
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
 }
 
 } // namespace
 
-std::string currentBootId()
-{
+std::string currentBootId() {
     std::ifstream file("/proc/sys/kernel/random/boot_id");
     std::string id;
     std::getline(file, id);
     return id;
 }
 
-StateStore::StateStore(std::string folder) : folder_(std::move(folder))
-{
+StateStore::StateStore(std::string folder) : folder_(std::move(folder)) {
     memory_.bootId = currentBootId();
 }
 
-std::string StateStore::defaultFolder()
-{
+std::string StateStore::defaultFolder() {
     if (const char* folder = std::getenv("RIREDUR_STATE_DIR"); folder && *folder) {
         return folder;
     }
@@ -99,8 +91,7 @@ std::string StateStore::defaultFolder()
     return "/tmp/riredur-sim-" + std::to_string(::getuid());
 }
 
-bool StateStore::ensureFolder()
-{
+bool StateStore::ensureFolder() {
     if (folder_.empty()) {
         return false;
     }
@@ -115,8 +106,7 @@ bool StateStore::ensureFolder()
     return true;
 }
 
-LineState StateStore::load() const
-{
+LineState StateStore::load() const {
     std::ifstream file(folder_ + kStateFile, std::ios::binary);
     if (!file) {
         LineState fresh;
@@ -135,8 +125,7 @@ LineState StateStore::load() const
     return *state;
 }
 
-bool StateStore::save(const LineState& state) const
-{
+bool StateStore::save(const LineState& state) const {
     const std::string path = folder_ + kStateFile;
     const std::string temporary = path + ".tmp";
     const std::string text = serializeState(state);
@@ -166,8 +155,7 @@ bool StateStore::save(const LineState& state) const
     return true;
 }
 
-void StateStore::update(const std::function<bool(LineState&)>& change)
-{
+void StateStore::update(const std::function<bool(LineState&)>& change) {
     if (ensureFolder()) {
         FileLock lock(folder_ + kLockFile, LOCK_EX);
         if (lock.held()) {
@@ -182,8 +170,7 @@ void StateStore::update(const std::function<bool(LineState&)>& change)
     change(memory_);
 }
 
-LineState StateStore::read()
-{
+LineState StateStore::read() {
     if (ensureFolder()) {
         FileLock lock(folder_ + kLockFile, LOCK_SH);
         if (lock.held()) {
@@ -193,8 +180,7 @@ LineState StateStore::read()
     return memory_;
 }
 
-void StateStore::clear()
-{
+void StateStore::clear() {
     update([](LineState& state) {
         LineState fresh;
         fresh.bootId = state.bootId.empty() ? currentBootId() : state.bootId;

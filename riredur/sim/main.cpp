@@ -32,8 +32,7 @@ using riredur::SimulatedModem;
 
 constexpr int kUsage = 2;
 
-void printHelp(std::FILE* out)
-{
+void printHelp(std::FILE* out) {
     std::fputs(
         "Usage: riredur-sim COMMAND\n"
         "Looks at and controls the simulated ADSL line shared by every program of the suite\n"
@@ -53,10 +52,11 @@ void printHelp(std::FILE* out)
         out);
 }
 
-std::string text(int id) { return std::string(modem::linkPanelText(id)); }
+std::string text(int id) {
+    return std::string(modem::linkPanelText(id));
+}
 
-int status()
-{
+int status() {
     SimulatedModem& line = SimulatedModem::instance();
     std::array<std::byte, modem::kMswStateInfoSize> stateBytes{};
     const std::int32_t result = line.getStateInfo(stateBytes.data());
@@ -109,8 +109,7 @@ int status()
     return 0;
 }
 
-std::optional<unsigned long long> parseParameter(const char* argument)
-{
+std::optional<unsigned long long> parseParameter(const char* argument) {
     const auto value = riredur::parseInteger(argument);
     if (!value || *value < 0 || std::strchr(argument, '-') != nullptr) {
         return std::nullopt;
@@ -118,8 +117,7 @@ std::optional<unsigned long long> parseParameter(const char* argument)
     return static_cast<unsigned long long>(*value);
 }
 
-int broadcast(int argc, char** argv, const char* wText, const char* lText)
-{
+int broadcast(int argc, char** argv, const char* wText, const char* lText) {
     const auto wparam = parseParameter(wText);
     const auto lparam = parseParameter(lText);
     if (!wparam || !lparam) {
@@ -160,8 +158,7 @@ int broadcast(int argc, char** argv, const char* wText, const char* lText)
 #endif
 }
 
-int provision(int count, char** words)
-{
+int provision(int count, char** words) {
     std::vector<riredur::Circuit> circuits;
     for (int i = 0; i < count; ++i) {
         const auto circuit = riredur::parseCircuit(words[i]);
@@ -175,8 +172,7 @@ int provision(int count, char** words)
     return 0;
 }
 
-int modulation(const char* word)
-{
+int modulation(const char* word) {
     const auto code = riredur::parseInteger(word);
     if (!code || *code < 0 || *code > 0xFFFFFFFFLL) {
         std::fprintf(stderr, "riredur-sim: %s is no modulation code\n", word);
@@ -188,8 +184,7 @@ int modulation(const char* word)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         printHelp(stderr);
         return kUsage;

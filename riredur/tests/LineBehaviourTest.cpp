@@ -4,7 +4,6 @@
 // answers OAM loopback cells on provisioned circuits.
 
 #include "LineFixture.h"
-
 #include "panel/modem/Conversions.h"
 #include "panel/modem/TextIds.h"
 
@@ -27,8 +26,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // Appends a state to the list of states seen when it differs from the last.
-void noteState(std::vector<std::int32_t>& seen, std::int32_t state)
-{
+void noteState(std::vector<std::int32_t>& seen, std::int32_t state) {
     if (seen.empty() || seen.back() != state) {
         seen.push_back(state);
     }
@@ -36,8 +34,7 @@ void noteState(std::vector<std::int32_t>& seen, std::int32_t state)
 
 using LineActivation = LineFixture;
 
-TEST_F(LineActivation, FreshLineTrainsOnTheFirstInitAndReachesShowtime)
-{
+TEST_F(LineActivation, FreshLineTrainsOnTheFirstInitAndReachesShowtime) {
     EXPECT_EQ(stateInfo(), (modem::MswStateInfo{0, -1, -1, -1, 0}));
     InitAdsl();
     const double start = clock();
@@ -66,8 +63,7 @@ TEST_F(LineActivation, FreshLineTrainsOnTheFirstInitAndReachesShowtime)
     EXPECT_NEAR(static_cast<double>(stateInfo().timeConnected - before), 3600e7, 2.0);
 }
 
-TEST_F(LineActivation, StopTakesTheLineToIdleUntilStartedAgain)
-{
+TEST_F(LineActivation, StopTakesTheLineToIdleUntilStartedAgain) {
     pinScenario("[line]\nstopDelay=0\n");
     bringUp();
     MswStop();
@@ -83,8 +79,7 @@ TEST_F(LineActivation, StopTakesTheLineToIdleUntilStartedAgain)
     EXPECT_EQ(MswGetState(), 9);
 }
 
-TEST_F(LineActivation, StopBlocksItsCallerWhileOtherThreadsKeepPolling)
-{
+TEST_F(LineActivation, StopBlocksItsCallerWhileOtherThreadsKeepPolling) {
     pinScenario("[line]\nstopDelay=300\n");
     bringUp();
     std::atomic<bool> done{false};
@@ -119,8 +114,7 @@ TEST_F(LineActivation, StopBlocksItsCallerWhileOtherThreadsKeepPolling)
     EXPECT_EQ(states.back(), 0);
 }
 
-TEST_F(LineActivation, NoisyLineShowsDefectsThenRetrainsWithAFailure)
-{
+TEST_F(LineActivation, NoisyLineShowsDefectsThenRetrainsWithAFailure) {
     pinScenario("[line]\nimpairment=noise\n");
     bringUp();
     EXPECT_NE(defects().nearDefects & modem::defect::kLossOfMargin, 0u);
@@ -130,8 +124,7 @@ TEST_F(LineActivation, NoisyLineShowsDefectsThenRetrainsWithAFailure)
         advance(0.5);
         const auto info = stateInfo();
         noteState(states, info.modemState);
-        if (info.modemState == 9 &&
-            (defects().nearDefects & modem::defect::kLossOfSignal) != 0) {
+        if (info.modemState == 9 && (defects().nearDefects & modem::defect::kLossOfSignal) != 0) {
             lossOfSignalInShowtime = true;
         }
     }
@@ -145,8 +138,7 @@ TEST_F(LineActivation, NoisyLineShowsDefectsThenRetrainsWithAFailure)
         << "Bringing Down Line due to persistent faults";
 }
 
-TEST_F(LineActivation, CleanLineStaysUpWithoutDefects)
-{
+TEST_F(LineActivation, CleanLineStaysUpWithoutDefects) {
     bringUp();
     for (int step = 0; step < 120; ++step) {
         advance(1.0);
@@ -156,8 +148,7 @@ TEST_F(LineActivation, CleanLineStaysUpWithoutDefects)
     EXPECT_EQ(stateInfo().failureCode, -1);
 }
 
-TEST_F(LineActivation, LineWithoutSignalNeverComesUp)
-{
+TEST_F(LineActivation, LineWithoutSignalNeverComesUp) {
     pinScenario("[line]\nimpairment=loss\n");
     InitAdsl();
     for (int step = 0; step < 60; ++step) {
@@ -165,8 +156,7 @@ TEST_F(LineActivation, LineWithoutSignalNeverComesUp)
         ASSERT_NE(MswGetState(), 9);
     }
     const auto info = stateInfo();
-    EXPECT_EQ(modem::FailureTextId(info.failureCode, info.failureKind), 41)
-        << "Activation Timeout";
+    EXPECT_EQ(modem::FailureTextId(info.failureCode, info.failureKind), 41) << "Activation Timeout";
 }
 
 // Lines of different kinds; each must load, rate and measure consistently.
@@ -175,20 +165,20 @@ struct LineCase {
     const char* line;
 };
 
-void PrintTo(const LineCase& line, std::ostream* out) { *out << line.name; }
+void PrintTo(const LineCase& line, std::ostream* out) {
+    *out << line.name;
+}
 
 class LoadedLine : public LineFixture, public ::testing::WithParamInterface<LineCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LineFixture::SetUp();
         pinScenario(std::string("[line]\n") + GetParam().line);
         bringUp();
     }
 };
 
-TEST_P(LoadedLine, RatesFollowTheBitLoadingOnOneChannelPerDirection)
-{
+TEST_P(LoadedLine, RatesFollowTheBitLoadingOnOneChannelPerDirection) {
     const auto farEndData = farEnd();
     const auto bits = modem::unpackBitAllocation(farEndData.bitAllocation);
     const int downBits = std::accumulate(bits.downstream.begin(), bits.downstream.end(), 0);
@@ -206,9 +196,8 @@ TEST_P(LoadedLine, RatesFollowTheBitLoadingOnOneChannelPerDirection)
     EXPECT_EQ(rates[fast ? 3 : 1], 0);
 
     const auto nearEndData = nearEnd();
-    for (const auto& direction :
-         {modem::mapLineDirections(nearEndData, farEndData).downstream,
-          modem::mapLineDirections(nearEndData, farEndData).upstream}) {
+    for (const auto& direction : {modem::mapLineDirections(nearEndData, farEndData).downstream,
+                                  modem::mapLineDirections(nearEndData, farEndData).upstream}) {
         EXPECT_GT(direction.capacityOccupation, 0);
         EXPECT_LE(direction.capacityOccupation, 100);
         EXPECT_GT(direction.noiseMargin, 0);
@@ -217,8 +206,7 @@ TEST_P(LoadedLine, RatesFollowTheBitLoadingOnOneChannelPerDirection)
     }
 }
 
-TEST_P(LoadedLine, CarrierCurvesStayOnTheChartsAndAgreeWithTheLoading)
-{
+TEST_P(LoadedLine, CarrierCurvesStayOnTheChartsAndAgreeWithTheLoading) {
     const auto curves = modem::carrierCurves(carriers());
     const auto bits = modem::unpackBitAllocation(farEnd().bitAllocation).downstream;
     for (std::size_t i = 0; i < modem::kCarrierCount; ++i) {
@@ -257,8 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoadedLine, ::testing::ValuesIn(kLines),
 
 using LinePhysics = LineFixture;
 
-TEST_F(LinePhysics, LongerLoopsLoseMoreAndCarryLess)
-{
+TEST_F(LinePhysics, LongerLoopsLoseMoreAndCarryLess) {
     int lastRate = 1 << 30;
     int lastAttenuation = -1;
     for (const char* length : {"0.5", "2", "3.5", "5"}) {
@@ -281,8 +268,7 @@ TEST_F(LinePhysics, LongerLoopsLoseMoreAndCarryLess)
 
 using ErrorCounting = LineFixture;
 
-TEST_F(ErrorCounting, CountersGrowFasterAtLowMargin)
-{
+TEST_F(ErrorCounting, CountersGrowFasterAtLowMargin) {
     bringUp();
     advance(600.0);
     const auto clean = errors();
@@ -296,8 +282,7 @@ TEST_F(ErrorCounting, CountersGrowFasterAtLowMargin)
     EXPECT_EQ(noisy.farCrcFast, 0);
 }
 
-TEST_F(ErrorCounting, CountersSurviveAStopAndWrapAt65535)
-{
+TEST_F(ErrorCounting, CountersSurviveAStopAndWrapAt65535) {
     pinScenario("[line]\nimpairment=noise\nstopDelay=0\n");
     bringUp();
     advance(100.0);
@@ -326,8 +311,7 @@ TEST_F(ErrorCounting, CountersSurviveAStopAndWrapAt65535)
 using OamLoopback = LineFixture;
 
 modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
-                          std::int32_t expected = 0)
-{
+                          std::int32_t expected = 0) {
     modem::OamControl request;
     request.command = command;
     request.vpi = vpi;
@@ -338,8 +322,7 @@ modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_
     return modem::OamControl::decode(bytes);
 }
 
-TEST_F(OamLoopback, CellsComeBackOnTheProvisionedCircuitOnly)
-{
+TEST_F(OamLoopback, CellsComeBackOnTheProvisionedCircuitOnly) {
     pinScenario("[line]\nstopDelay=0\n");
     bringUp();
     for (std::uint32_t call = 1; call <= 3; ++call) {
@@ -366,8 +349,7 @@ TEST_F(OamLoopback, CellsComeBackOnTheProvisionedCircuitOnly)
     EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 2u);
 }
 
-TEST_F(OamLoopback, MoreCircuitsFromTheScenarioCountApart)
-{
+TEST_F(OamLoopback, MoreCircuitsFromTheScenarioCountApart) {
     pinScenario("[atm]\ncircuits=0/38, 1/32\n");
     bringUp();
     oamCall(2, 0, 38);
@@ -378,8 +360,7 @@ TEST_F(OamLoopback, MoreCircuitsFromTheScenarioCountApart)
     EXPECT_EQ(oamCall(0, 8, 35).farLoopbackCells, 0u);
 }
 
-TEST_F(OamLoopback, RecordWithoutTheHeaderIsRefusedUntouched)
-{
+TEST_F(OamLoopback, RecordWithoutTheHeaderIsRefusedUntouched) {
     bringUp();
     std::array<std::byte, modem::kOamControlSize> bytes{};
     bytes.fill(std::byte{0x5A});
@@ -390,16 +371,14 @@ TEST_F(OamLoopback, RecordWithoutTheHeaderIsRefusedUntouched)
 
 using SimCommand = LineFixture;
 
-TEST_F(SimCommand, ShowsAndControlsTheLineSharedWithThisProcess)
-{
+TEST_F(SimCommand, ShowsAndControlsTheLineSharedWithThisProcess) {
     pinScenario("[line]\nstopDelay=0\n");
     bringUp();
     const auto status = runSim("status");
     EXPECT_EQ(status.exitCode, 0);
     EXPECT_THAT(status.output, HasSubstr("state: SHOWTIME_L0\n"));
-    EXPECT_THAT(status.output,
-                HasSubstr("downstream rate: 0 kbps fast, " + std::to_string(bitRates()[2]) +
-                          " kbps interleaved\n"));
+    EXPECT_THAT(status.output, HasSubstr("downstream rate: 0 kbps fast, " +
+                                         std::to_string(bitRates()[2]) + " kbps interleaved\n"));
     EXPECT_THAT(status.output, HasSubstr("upstream margin: "));
 
     EXPECT_EQ(runSim("stop").exitCode, 0);
@@ -419,8 +398,7 @@ TEST_F(SimCommand, ShowsAndControlsTheLineSharedWithThisProcess)
     EXPECT_EQ(MswGetState(), 2) << "a fresh line trains on the first InitAdsl";
 }
 
-TEST_F(SimCommand, RefusesBadUsageAndReportsAMissingSessionBus)
-{
+TEST_F(SimCommand, RefusesBadUsageAndReportsAMissingSessionBus) {
     EXPECT_EQ(runSim("").exitCode, 2);
     EXPECT_EQ(runSim("explode").exitCode, 2);
     EXPECT_EQ(runSim("broadcast 3").exitCode, 2);
@@ -430,9 +408,9 @@ TEST_F(SimCommand, RefusesBadUsageAndReportsAMissingSessionBus)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.output, HasSubstr("broadcast WPARAM LPARAM"));
 
-    const auto noBus = runSim("broadcast 3 0x46484C50",
-                              "env -u DISPLAY -u WAYLAND_DISPLAY "
-                              "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
+    const auto noBus =
+        runSim("broadcast 3 0x46484C50", "env -u DISPLAY -u WAYLAND_DISPLAY "
+                                         "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
     EXPECT_EQ(noBus.exitCode, 1);
     EXPECT_THAT(noBus.output, HasSubstr("no D-Bus session bus"));
 }

@@ -4,14 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <span>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace riredur::testing {
 
-void LineFixture::SetUp()
-{
+void LineFixture::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name) {
@@ -29,8 +27,7 @@ void LineFixture::SetUp()
     setClock(1000.0);
 }
 
-void LineFixture::TearDown()
-{
+void LineFixture::TearDown() {
     ::unsetenv("RIREDUR_SCENARIO");
     ::unsetenv("RIREDUR_TRACE");
     ::unsetenv("RIREDUR_CLOCK");
@@ -39,28 +36,24 @@ void LineFixture::TearDown()
     std::filesystem::remove_all(folder_, ignored);
 }
 
-void LineFixture::setClock(double seconds)
-{
+void LineFixture::setClock(double seconds) {
     clock_ = seconds;
     char text[64];
     std::snprintf(text, sizeof text, "%.6f", seconds);
     ::setenv("RIREDUR_CLOCK", text, 1);
 }
 
-void LineFixture::pinScenario(const std::string& text)
-{
+void LineFixture::pinScenario(const std::string& text) {
     const auto path = folder_ / "line.ini";
     std::ofstream(path) << text;
     ::setenv("RIREDUR_SCENARIO", path.c_str(), 1);
 }
 
-void LineFixture::traceTo(const std::string& name)
-{
+void LineFixture::traceTo(const std::string& name) {
     ::setenv("RIREDUR_TRACE", (folder_ / name).c_str(), 1);
 }
 
-std::vector<std::string> LineFixture::traceLines() const
-{
+std::vector<std::string> LineFixture::traceLines() const {
     std::vector<std::string> lines;
     const char* path = std::getenv("RIREDUR_TRACE");
     std::ifstream in(path ? path : "");
@@ -70,42 +63,35 @@ std::vector<std::string> LineFixture::traceLines() const
     return lines;
 }
 
-void LineFixture::bringUp()
-{
+void LineFixture::bringUp() {
     InitAdsl();
     advance(kShowtimeBy);
     ASSERT_EQ(MswGetState(), 9);
 }
 
-modem::MswStateInfo LineFixture::stateInfo()
-{
+modem::MswStateInfo LineFixture::stateInfo() {
     std::array<std::byte, modem::kMswStateInfoSize> bytes{};
     EXPECT_EQ(MswGetStateInfo(bytes.data()), 0);
     return modem::MswStateInfo::decode(bytes);
 }
 
-modem::FarEndLineData LineFixture::farEnd()
-{
+modem::FarEndLineData LineFixture::farEnd() {
     return modem::FarEndLineData::decode(record<modem::kFarEndLineDataSize>(5));
 }
 
-modem::NearEndLineData LineFixture::nearEnd()
-{
+modem::NearEndLineData LineFixture::nearEnd() {
     return modem::NearEndLineData::decode(record<modem::kNearEndLineDataSize>(4));
 }
 
-modem::ErrorCounters LineFixture::errors()
-{
+modem::ErrorCounters LineFixture::errors() {
     return modem::ErrorCounters::decode(record<modem::kErrorCountersSize>(0));
 }
 
-modem::DefectFlags LineFixture::defects()
-{
+modem::DefectFlags LineFixture::defects() {
     return modem::DefectFlags::decode(record<modem::kDefectFlagsSize>(1));
 }
 
-std::array<std::uint16_t, 4> LineFixture::bitRates()
-{
+std::array<std::uint16_t, 4> LineFixture::bitRates() {
     std::array<std::uint16_t, 4> rates{};
     for (std::int32_t selector = 6; selector <= 9; ++selector) {
         rates[selector - 6] = modem::decodeBitRate(record<modem::kBitRateSize>(selector));
@@ -113,15 +99,14 @@ std::array<std::uint16_t, 4> LineFixture::bitRates()
     return rates;
 }
 
-modem::CarrierMeasurements LineFixture::carriers()
-{
+modem::CarrierMeasurements LineFixture::carriers() {
     return modem::CarrierMeasurements::decode(record<modem::kCarrierMeasurementsSize>(12));
 }
 
-CommandResult runSim(const std::string& arguments, const std::string& environment)
-{
+CommandResult runSim(const std::string& arguments, const std::string& environment) {
     CommandResult result;
-    const std::string command = environment + " " + std::string(RIREDUR_SIM_PATH) + " " + arguments + " 2>&1";
+    const std::string command =
+        environment + " " + std::string(RIREDUR_SIM_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
         return result;

@@ -41,9 +41,7 @@ protected:
 
     modem::MswStateInfo stateInfo();
 
-    template <std::size_t N>
-    std::array<std::byte, N> record(std::int32_t selector)
-    {
+    template <std::size_t N> std::array<std::byte, N> record(std::int32_t selector) {
         std::array<std::byte, N> bytes{};
         EXPECT_EQ(MswGetData(selector, bytes.data()), 0) << "selector " << selector;
         return bytes;

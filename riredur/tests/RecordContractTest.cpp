@@ -18,19 +18,16 @@ namespace {
 constexpr std::size_t kGuardSize = 32;
 constexpr std::byte kGuard{0xEE};
 
-std::vector<std::byte> guarded(std::size_t size)
-{
+std::vector<std::byte> guarded(std::size_t size) {
     return std::vector<std::byte>(size + kGuardSize, kGuard);
 }
 
-bool guardIntact(const std::vector<std::byte>& buffer, std::size_t size)
-{
+bool guardIntact(const std::vector<std::byte>& buffer, std::size_t size) {
     return std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(size), buffer.end(),
                        [](std::byte b) { return b == kGuard; });
 }
 
-std::vector<std::byte> pattern(std::size_t size, int seed)
-{
+std::vector<std::byte> pattern(std::size_t size, int seed) {
     std::vector<std::byte> bytes(size);
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = static_cast<std::byte>((i * 11 + static_cast<std::size_t>(seed) * 17 + 1) % 251);
@@ -38,8 +35,7 @@ std::vector<std::byte> pattern(std::size_t size, int seed)
     return bytes;
 }
 
-std::string hex(const std::vector<std::byte>& bytes)
-{
+std::string hex(const std::vector<std::byte>& bytes) {
     std::string text;
     char digits[3];
     for (const std::byte b : bytes) {
@@ -49,8 +45,7 @@ std::string hex(const std::vector<std::byte>& bytes)
     return text;
 }
 
-std::vector<std::byte> head(const std::vector<std::byte>& buffer, std::size_t size)
-{
+std::vector<std::byte> head(const std::vector<std::byte>& buffer, std::size_t size) {
     return {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size)};
 }
 
@@ -60,10 +55,9 @@ const std::int32_t kSelectors[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 12};
 
 // Every record in every phase of the line: training, showtime, and under the
 // impairments, with guard bytes right behind the buffer.
-TEST_F(RecordContract, NoRecordWritesBeyondItsSize)
-{
-    for (const char* line : {"", "impairment=noise\n", "impairment=loss\n",
-                             "length=0\nchannel=fast\n"}) {
+TEST_F(RecordContract, NoRecordWritesBeyondItsSize) {
+    for (const char* line :
+         {"", "impairment=noise\n", "impairment=loss\n", "length=0\nchannel=fast\n"}) {
         SCOPED_TRACE(line);
         pinScenario(std::string("[line]\nstopDelay=0\n") + line);
         InitAdsl();
@@ -84,7 +78,8 @@ TEST_F(RecordContract, NoRecordWritesBeyondItsSize)
             auto icon = guarded(modem::kIconInfoSize);
             EXPECT_EQ(MswGetIconInfo(icon.data()), 0);
             EXPECT_TRUE(guardIntact(icon, modem::kIconInfoSize));
-            for (const std::uint16_t command : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{3}}) {
+            for (const std::uint16_t command :
+                 {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{3}}) {
                 auto oam = guarded(modem::kOamControlSize);
                 modem::OamControl request;
                 request.command = command;
@@ -100,8 +95,7 @@ TEST_F(RecordContract, NoRecordWritesBeyondItsSize)
     }
 }
 
-TEST_F(RecordContract, UnusedSelectorsAndNullBuffersFail)
-{
+TEST_F(RecordContract, UnusedSelectorsAndNullBuffersFail) {
     pinScenario("[line]\nstopDelay=0\n");
     bringUp();
     std::vector<std::byte> buffer(4096, kGuard);
@@ -118,8 +112,7 @@ TEST_F(RecordContract, UnusedSelectorsAndNullBuffersFail)
     EXPECT_NE(AtmOamCtrl(nullptr), 0);
 }
 
-TEST_F(RecordContract, PinnedRecordsAreReturnedByteForByte)
-{
+TEST_F(RecordContract, PinnedRecordsAreReturnedByteForByte) {
     std::string text = "[records]\n";
     for (const std::int32_t selector : kSelectors) {
         text += "selector." + std::to_string(selector) + " = " +
@@ -144,8 +137,7 @@ TEST_F(RecordContract, PinnedRecordsAreReturnedByteForByte)
     EXPECT_EQ(head(icon, modem::kIconInfoSize), pattern(modem::kIconInfoSize, 101));
 }
 
-TEST_F(RecordContract, PinnedRecordOfTheWrongLengthIsIgnoredWithOneWarning)
-{
+TEST_F(RecordContract, PinnedRecordOfTheWrongLengthIsIgnoredWithOneWarning) {
     ::testing::internal::CaptureStderr();
     pinScenario("[records]\nselector.4=0102\nselector.10=" + hex(pattern(30, 1)) + "\n");
     bringUp();
@@ -161,8 +153,7 @@ TEST_F(RecordContract, PinnedRecordOfTheWrongLengthIsIgnoredWithOneWarning)
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
 }
 
-TEST_F(RecordContract, FailEntriesGiveTheirResultAndWriteNothing)
-{
+TEST_F(RecordContract, FailEntriesGiveTheirResultAndWriteNothing) {
     pinScenario("[fail]\nselector.5=7\nselector.10=1\nmanuf=3\nicon=-9\noam=2\n");
     bringUp();
     auto far = guarded(modem::kFarEndLineDataSize);
@@ -188,8 +179,7 @@ TEST_F(RecordContract, FailEntriesGiveTheirResultAndWriteNothing)
     EXPECT_EQ(MswGetData(4, nearEndData.data()), 0);
 }
 
-TEST_F(RecordContract, AbsentHardwareAndForcedStateResults)
-{
+TEST_F(RecordContract, AbsentHardwareAndForcedStateResults) {
     struct Case {
         const char* scenario;
         std::int32_t stateInfoResult;
@@ -212,19 +202,17 @@ TEST_F(RecordContract, AbsentHardwareAndForcedStateResults)
     }
 }
 
-TEST_F(RecordContract, PinnedStateFieldsWinOverTheSimulation)
-{
+TEST_F(RecordContract, PinnedStateFieldsWinOverTheSimulation) {
     pinScenario("[modem]\npresent=1\nstate=9\nremoteReport=4\nfailureCode=30\nfailureKind=-1\n"
                 "timeConnected=36610000000   ; 1:01:01\n");
     // The simulated line is idle, the pins say showtime.
     EXPECT_EQ(stateInfo(), (modem::MswStateInfo{9, 4, 30, -1, 36'610'000'000}));
     EXPECT_EQ(MswGetState(), 9);
-    const auto icon = modem::IconInfo::decode(
-        [] {
-            std::array<std::byte, modem::kIconInfoSize> bytes{};
-            EXPECT_EQ(MswGetIconInfo(bytes.data()), 0);
-            return bytes;
-        }());
+    const auto icon = modem::IconInfo::decode([] {
+        std::array<std::byte, modem::kIconInfoSize> bytes{};
+        EXPECT_EQ(MswGetIconInfo(bytes.data()), 0);
+        return bytes;
+    }());
     EXPECT_EQ(icon.timeConnected, 36'610'000'000u);
     // A pinned showtime serves line data.
     EXPECT_GT(bitRates()[2], 0);
@@ -234,8 +222,7 @@ TEST_F(RecordContract, PinnedStateFieldsWinOverTheSimulation)
     EXPECT_EQ(MswGetState(), 3);
 }
 
-TEST_F(RecordContract, IdentityRecords)
-{
+TEST_F(RecordContract, IdentityRecords) {
     std::array<std::byte, modem::kManufInfoSize> manufBytes{};
     ASSERT_EQ(GetManufInfo(manufBytes.data()), 0);
     const auto manuf = modem::ManufInfo::decode(manufBytes);
@@ -246,8 +233,7 @@ TEST_F(RecordContract, IdentityRecords)
     EXPECT_FALSE(modem::decodeFirmwareVersion(record<modem::kFirmwareVersionSize>(10)).empty());
 
     bringUp();
-    const auto identity =
-        modem::FarEndIdentity::decode(record<modem::kFarEndIdentitySize>(3));
+    const auto identity = modem::FarEndIdentity::decode(record<modem::kFarEndIdentitySize>(3));
     EXPECT_NE(identity.ghsVendorCode, 0u);
     EXPECT_NE(identity.ghsRevision, 0);
     EXPECT_NE(identity.ansiVendorCode, 0);
@@ -257,8 +243,7 @@ TEST_F(RecordContract, IdentityRecords)
     EXPECT_EQ(nearEnd().modulation, 256u);
 }
 
-TEST_F(RecordContract, CallsAreTraced)
-{
+TEST_F(RecordContract, CallsAreTraced) {
     pinScenario("[modem]\nstate=9\n[fail]\nselector.1=1\n[line]\nstopDelay=0\n");
     traceTo("calls.log");
     std::vector<std::byte> buffer(4096);
@@ -283,12 +268,11 @@ TEST_F(RecordContract, CallsAreTraced)
     CloseAdsl();
     ExitAdsl();
     EXPECT_THAT(traceLines(),
-                ::testing::ElementsAre("InitAdsl", "OpenAdsl", "MswGetStateInfo -> 0",
-                                       "MswGetState -> 9", "MswGetData 4 -> 0",
-                                       "MswGetData 1 -> 1", "MswGetData 11 -> -1",
-                                       "GetManufInfo -> 0", "MswGetIconInfo -> 0",
-                                       "AtmOamCtrl -> 0", "MswStart", "MswStop", "TaskBarRun",
-                                       "TaskBarExit", "CloseAdsl", "ExitAdsl"));
+                ::testing::ElementsAre(
+                    "InitAdsl", "OpenAdsl", "MswGetStateInfo -> 0", "MswGetState -> 9",
+                    "MswGetData 4 -> 0", "MswGetData 1 -> 1", "MswGetData 11 -> -1",
+                    "GetManufInfo -> 0", "MswGetIconInfo -> 0", "AtmOamCtrl -> 0", "MswStart",
+                    "MswStop", "TaskBarRun", "TaskBarExit", "CloseAdsl", "ExitAdsl"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The scenario file and the stored line state, read and written.
 
-#include "riredur/LineState.h"
 #include "riredur/Scenario.h"
+
+#include "riredur/LineState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,18 +13,16 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
 
-TEST(Scenario, ReadsTheModemPinsWithCommentsAndCase)
-{
-    const Scenario scenario = parseScenario(
-        "; a pinned line\n"
-        "[Modem]\n"
-        "present=1              ; 0: no hardware\n"
-        "stateInfoResult = -2\n"
-        "STATE=9\n"
-        "remoteReport=0x4\n"
-        "failureCode=-1\n"
-        "failureKind=25\n"
-        "timeConnected=18446744073709551615\n");
+TEST(Scenario, ReadsTheModemPinsWithCommentsAndCase) {
+    const Scenario scenario = parseScenario("; a pinned line\n"
+                                            "[Modem]\n"
+                                            "present=1              ; 0: no hardware\n"
+                                            "stateInfoResult = -2\n"
+                                            "STATE=9\n"
+                                            "remoteReport=0x4\n"
+                                            "failureCode=-1\n"
+                                            "failureKind=25\n"
+                                            "timeConnected=18446744073709551615\n");
     EXPECT_TRUE(scenario.present);
     EXPECT_EQ(scenario.stateInfoResult, -2);
     EXPECT_EQ(scenario.state, 9);
@@ -34,8 +33,7 @@ TEST(Scenario, ReadsTheModemPinsWithCommentsAndCase)
     EXPECT_TRUE(scenario.warnings.empty());
 }
 
-TEST(Scenario, KeepsOnlyRecordsOfTheirExactSize)
-{
+TEST(Scenario, KeepsOnlyRecordsOfTheirExactSize) {
     const Scenario scenario = parseScenario("[records]\n"
                                             "selector.6=d007\n"
                                             "selector.7=d0 07 00\n"
@@ -43,8 +41,8 @@ TEST(Scenario, KeepsOnlyRecordsOfTheirExactSize)
                                             "selector.8=zz00\n"
                                             "icon=00\n");
     ASSERT_NE(scenario.record("selector.6"), nullptr);
-    EXPECT_EQ(*scenario.record("selector.6"), (std::vector<std::byte>{std::byte{0xD0},
-                                                                       std::byte{0x07}}));
+    EXPECT_EQ(*scenario.record("selector.6"),
+              (std::vector<std::byte>{std::byte{0xD0}, std::byte{0x07}}));
     EXPECT_EQ(scenario.record("selector.7"), nullptr);
     EXPECT_EQ(scenario.record("selector.2"), nullptr);
     EXPECT_EQ(scenario.record("selector.8"), nullptr);
@@ -53,8 +51,7 @@ TEST(Scenario, KeepsOnlyRecordsOfTheirExactSize)
     EXPECT_THAT(scenario.warnings[0], HasSubstr("3 bytes for selector.7"));
 }
 
-TEST(Scenario, ReadsFailuresLineAndCircuits)
-{
+TEST(Scenario, ReadsFailuresLineAndCircuits) {
     const Scenario scenario = parseScenario("[fail]\n"
                                             "selector.12=1\n"
                                             "oam=-4\n"
@@ -81,16 +78,22 @@ TEST(Scenario, ReadsFailuresLineAndCircuits)
     EXPECT_THAT(scenario.warnings, SizeIs(3)); // bogus, length=99, 400/1
 }
 
-TEST(Scenario, IntegersAreDecimalOrHex)
-{
+TEST(Scenario, IntegersAreDecimalOrHex) {
     struct Case {
         const char* text;
         std::optional<long long> value;
     };
     const Case cases[] = {
-        {"0", 0},          {"-5", -5},      {"0x46484C50", 0x46484C50}, {"0XfF", 255},
-        {" 12 ", 12},      {"", std::nullopt}, {"0x", std::nullopt},   {"12a", std::nullopt},
-        {"-", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"0", 0},
+        {"-5", -5},
+        {"0x46484C50", 0x46484C50},
+        {"0XfF", 255},
+        {" 12 ", 12},
+        {"", std::nullopt},
+        {"0x", std::nullopt},
+        {"12a", std::nullopt},
+        {"-", std::nullopt},
+        {"99999999999999999999", std::nullopt},
         {"-9223372036854775808", std::numeric_limits<long long>::min()},
     };
     for (const Case& test : cases) {
@@ -98,8 +101,7 @@ TEST(Scenario, IntegersAreDecimalOrHex)
     }
 }
 
-TEST(LineState, SurvivesItsTextForm)
-{
+TEST(LineState, SurvivesItsTextForm) {
     LineState state;
     state.phase = LinePhase::Stopping;
     state.activationStart = 1234.5;
