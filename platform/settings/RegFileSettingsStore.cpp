@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -199,13 +200,14 @@ public:
                 return false;
             }
         }
-        if (!mayReplaceFile(path_)) {
+        const std::string file = fileToReplace();
+        if (!mayReplaceFile(file)) {
             return false;
         }
-        Loaded loaded = load(path_);
+        Loaded loaded = load(file);
         bool mustWrite = false;
         if (loaded.state == Loaded::State::Corrupt || loaded.state == Loaded::State::Unreadable) {
-            if (!setAside(loaded.problem)) {
+            if (!setAside(file, loaded.problem)) {
                 return false;
             }
             loaded.document = RegDocument();
@@ -218,7 +220,7 @@ public:
         if (result == Change::Unchanged && !mustWrite) {
             return true;
         }
-        return replaceWith(loaded.document.serialize());
+        return replaceWith(file, loaded.document.serialize());
     }
 
     bool flush() const {
@@ -226,10 +228,24 @@ public:
         if (::stat(path_.c_str(), &info) != 0) {
             return errno == ENOENT; // nothing written, nothing to make durable
         }
-        return fsyncPath(path_, O_RDONLY) && fsyncPath(parentFolder(path_), O_RDONLY | O_DIRECTORY);
+        const std::string file = fileToReplace();
+        return fsyncPath(file, O_RDONLY) && fsyncPath(parentFolder(file), O_RDONLY | O_DIRECTORY);
     }
 
 private:
+    // A settings file that is a symbolic link (into a folder of kept
+    // configuration files, say) is changed where it lies; the link stays.
+    std::string fileToReplace() const {
+        struct stat info {};
+        if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            char resolved[PATH_MAX];
+            if (::realpath(path_.c_str(), resolved)) {
+                return resolved;
+            }
+        }
+        return path_;
+    }
+
     Descriptor openLock() const {
         const std::string lockPath = path_ + ".lock";
         Descriptor fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
@@ -241,29 +257,29 @@ private:
     }
 
     // Keeps a file that cannot be read under a new name, so nothing in it is lost.
-    bool setAside(const std::string& problem) const {
-        const std::string base = path_ + ".corrupt-" + timestamp();
+    static bool setAside(const std::string& file, const std::string& problem) {
+        const std::string base = file + ".corrupt-" + timestamp();
         std::string target = base;
         for (int attempt = 1; ::access(target.c_str(), F_OK) == 0; ++attempt) {
             target = base + "-" + std::to_string(attempt);
         }
-        if (::rename(path_.c_str(), target.c_str()) != 0) {
+        if (::rename(file.c_str(), target.c_str()) != 0) {
             std::fprintf(
                 stderr,
                 "settings: %s cannot be read (%s) and not be kept aside (%s); not written\n",
-                path_.c_str(), problem.c_str(), errorText(errno).c_str());
+                file.c_str(), problem.c_str(), errorText(errno).c_str());
             return false;
         }
         std::fprintf(stderr,
                      "settings: %s cannot be read (%s); kept as %s, a new file is started\n",
-                     path_.c_str(), problem.c_str(), target.c_str());
+                     file.c_str(), problem.c_str(), target.c_str());
         return true;
     }
 
-    bool replaceWith(const std::string& text) const {
+    static bool replaceWith(const std::string& file, const std::string& text) {
         static std::atomic<unsigned> counter{0};
-        const std::string folder = parentFolder(path_);
-        const std::string name = path_.substr(path_.find_last_of('/') + 1);
+        const std::string folder = parentFolder(file);
+        const std::string name = file.substr(file.find_last_of('/') + 1);
         const std::string temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) +
                                       "-" + std::to_string(counter++);
         Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -271,7 +287,7 @@ private:
             return false;
         }
         struct stat old {};
-        if (::stat(path_.c_str(), &old) == 0) {
+        if (::stat(file.c_str(), &old) == 0) {
             // The new file keeps the old one's permissions and, where allowed, its owner.
             (void)::fchmod(fd.get(), old.st_mode & 07777);
             if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
@@ -280,7 +296,7 @@ private:
         }
         const bool written = writeAll(fd.get(), text) && ::fsync(fd.get()) == 0;
         const bool closed = ::close(fd.release()) == 0;
-        if (!written || !closed || ::rename(temporary.c_str(), path_.c_str()) != 0) {
+        if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
             ::unlink(temporary.c_str());
             return false;
         }

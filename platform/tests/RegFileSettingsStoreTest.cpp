@@ -134,6 +134,21 @@ TEST_F(RegFileSettingsStoreTest, KeepsUnknownKeysValuesAndCommentsByteForByte) {
     EXPECT_TRUE(settings.deleteValue(SettingsRoot::User, kCpl, "left")); // already gone
 }
 
+TEST_F(RegFileSettingsStoreTest, FileBehindASymbolicLinkIsChangedWhereItLies) {
+    const fs::path kept = folder_ / "dotfiles" / "user.reg";
+    fs::create_directories(kept.parent_path());
+    fs::create_directories(user_.parent_path());
+    writeFile(kept, "REGEDIT4\n");
+    fs::create_symlink(kept, user_);
+
+    auto settings = store();
+    ASSERT_TRUE(settings.writeValue(SettingsRoot::User, kCpl, "top", SettingValue::fromDword(3)));
+    EXPECT_TRUE(settings.flush(SettingsRoot::User));
+    EXPECT_TRUE(fs::is_symlink(user_));
+    EXPECT_EQ(readFile(kept), "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Vendor\\CPL]\n"
+                              "\"top\"=dword:00000003\n\n");
+}
+
 TEST_F(RegFileSettingsStoreTest, CorruptFileReadsAsEmptyAndIsKeptAsideBeforeAWrite) {
     const std::string corrupt = "this is not a settings file\n\"ontop\"=dword:00000001\n";
     fs::create_directories(user_.parent_path());
