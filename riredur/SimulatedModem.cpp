@@ -1,8 +1,8 @@
 #include "SimulatedModem.h"
 
-#include "ByteWriter.h"
 #include "Clock.h"
 #include "RecordLayout.h"
+#include "RecordWriter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,28 +21,6 @@ namespace {
 
 constexpr std::int32_t kFailed = -1;
 constexpr double kTicksPerSecond = 1.0e7;
-constexpr char kSerialNumber[] = "ZX3B6E5104-000731";
-constexpr char kManufacturer[] = "Zephrix simulated ADSL modem";
-constexpr char kFirmwareVersion[] = "3.7.12 simulated";
-
-// Remote modem identity: a handshake vendor code of four letters and an
-// ANSI vendor number.
-constexpr std::uint8_t kGhsCountryCode = 0xB5;
-constexpr std::uint32_t kGhsVendorCode = 0x534D4C54; // "SMLT"
-constexpr std::uint16_t kGhsVendorSpecific = 0x0102;
-constexpr std::uint8_t kGhsRevision = 1;
-constexpr std::uint16_t kAnsiVendorCode = 57;
-constexpr std::uint8_t kAnsiVendorRevision = 3;
-constexpr std::uint8_t kAnsiRevision = 2;
-
-std::int8_t halfDbSigned(double db) {
-    return static_cast<std::int8_t>(std::clamp(std::lround(db * 2.0), -128L, 127L));
-}
-
-std::uint8_t halfDbUnsigned(double db) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(db * 2.0), 0L, 255L));
-}
-
 // Forward error corrections per second of showtime at a noise margin:
 // rare on a healthy line, a flood near zero margin.
 double correctionsPerSecond(double marginDb) {
@@ -208,13 +186,13 @@ std::int32_t SimulatedModem::getStateInfo(void* record) {
     if (now.scenario.stateInfoResult != 0) {
         return now.scenario.stateInfoResult;
     }
-    namespace f = layout::stateinfo;
-    ByteWriter out(std::span(static_cast<std::byte*>(record), f::kSize));
-    out.putI32(f::kModemState, now.modemState);
-    out.putI32(f::kRemoteReport, now.scenario.remoteReport.value_or(now.status.remoteReport));
-    out.putI32(f::kFailureCode, now.scenario.failureCode.value_or(now.status.failureCode));
-    out.putI32(f::kFailureKind, now.scenario.failureKind.value_or(now.status.failureKind));
-    out.putU64(f::kTimeConnected, now.timeConnected);
+    StateFields fields;
+    fields.modemState = now.modemState;
+    fields.remoteReport = now.scenario.remoteReport.value_or(now.status.remoteReport);
+    fields.failureCode = now.scenario.failureCode.value_or(now.status.failureCode);
+    fields.failureKind = now.scenario.failureKind.value_or(now.status.failureKind);
+    fields.timeConnected = now.timeConnected;
+    writeStateInfo(std::span(static_cast<std::byte*>(record), layout::stateinfo::kSize), fields);
     return 0;
 }
 
@@ -243,132 +221,16 @@ std::int32_t SimulatedModem::getData(std::int32_t selector, void* record) {
         copyOverride(*pinned, bytes);
         return 0;
     }
-    return fillRecord(now, selector, bytes);
-}
-
-std::int32_t SimulatedModem::fillRecord(const Moment& now, std::int32_t selector,
-                                        std::byte* record) {
-    ByteWriter out(std::span(record, layout::selectorSize(selector)));
-    out.zero();
     const LineProfile& line = profile(now.config);
-    // Line data exists only while the line is up; the counters and the
-    // firmware are always there.
-    const bool live = now.showtime && line.trained;
-    switch (selector) {
-    case layout::kErrorCounters: {
-        const auto counts = errorCounts(now);
-        for (std::size_t i = 0; i < counts.size(); ++i) {
-            const std::size_t offset = i < 6 ? layout::errors::kNearBlock + 2 * i
-                                             : layout::errors::kFarBlock + 2 * (i - 6);
-            // The record's counters are 16 bits wide and wrap.
-            out.putU16(offset, static_cast<std::uint16_t>(counts[i] & 0xFFFFu));
-        }
-        break;
-    }
-    case layout::kDefectFlags: {
-        namespace d = layout::defects;
-        std::uint32_t nearDefects = 0;
-        std::uint32_t farDefects = 0;
-        if (!live) {
-            nearDefects = d::kLossOfSignal | d::kLossOfFrame;
-        } else {
-            const double lowMargin = now.config.targetMarginDb - 2.0;
-            if (line.downstream.marginDb < lowMargin) {
-                nearDefects |= d::kLossOfMargin;
-            }
-            if (line.upstream.marginDb < lowMargin) {
-                farDefects |= d::kLossOfMargin;
-            }
-            if (now.status.aboutToDrop) {
-                nearDefects |= d::kLossOfSignal | d::kLossOfFrame;
-                farDefects |= now.config.channel == BearerChannel::Fast
-                                  ? d::kLossOfCellDelineationFast
-                                  : d::kLossOfCellDelineationInterleaved;
-            }
-        }
-        out.putU32(d::kNear, nearDefects);
-        out.putU32(d::kFar, farDefects);
-        break;
-    }
-    case layout::kFarEndIdentity: {
-        if (!live) {
-            break;
-        }
-        namespace f = layout::farendidentity;
-        out.putU8(f::kGhsCountryCode, kGhsCountryCode);
-        out.putU32(f::kGhsVendorCode, kGhsVendorCode);
-        out.putU16(f::kGhsVendorSpecific, kGhsVendorSpecific);
-        out.putU8(f::kGhsRevision, kGhsRevision);
-        out.putU16(f::kAnsiVendorCode, kAnsiVendorCode);
-        out.putU8(f::kAnsiVendorRevision, kAnsiVendorRevision);
-        out.putU8(f::kAnsiRevision, kAnsiRevision);
-        break;
-    }
-    case layout::kNearEndLineData: {
-        namespace f = layout::lineparams;
-        out.putU32(f::kModulation, now.modulation);
-        if (!live) {
-            break;
-        }
-        out.putU16(f::kCapacityOccupation,
-                   static_cast<std::uint16_t>(line.downstream.capacityPercent));
-        out.putI8(f::kNoiseMargin, halfDbSigned(line.downstream.marginDb));
-        out.putI8(f::kOutputPower, halfDbSigned(line.upstream.outputPowerDbm));
-        out.putU8(f::kAttenuation, halfDbUnsigned(line.downstream.attenuationDb));
-        break;
-    }
-    case layout::kFarEndLineData: {
-        if (!live) {
-            break;
-        }
-        namespace f = layout::lineparams;
-        out.putU16(f::kCapacityOccupation,
-                   static_cast<std::uint16_t>(line.upstream.capacityPercent));
-        out.putI8(f::kNoiseMargin, halfDbSigned(line.upstream.marginDb));
-        out.putI8(f::kOutputPower, halfDbSigned(line.downstream.outputPowerDbm));
-        out.putU8(f::kAttenuation, halfDbUnsigned(line.upstream.attenuationDb));
-        for (std::size_t i = 0; i < f::kBitAllocationSize; ++i) {
-            const auto packed =
-                static_cast<std::uint8_t>((line.bits[2 * i] << 4) | (line.bits[2 * i + 1] & 0x0F));
-            out.putU8(f::kBitAllocation + i, packed);
-        }
-        break;
-    }
-    case layout::kBitRateNearFast:
-    case layout::kBitRateFarFast:
-    case layout::kBitRateNearInterleaved:
-    case layout::kBitRateFarInterleaved: {
-        if (!live) {
-            break;
-        }
-        const bool fastSelector =
-            selector == layout::kBitRateNearFast || selector == layout::kBitRateFarFast;
-        const bool nearSelector =
-            selector == layout::kBitRateNearFast || selector == layout::kBitRateNearInterleaved;
-        const bool carried = fastSelector == (now.config.channel == BearerChannel::Fast);
-        const int rate = nearSelector ? line.downstream.rateKbps : line.upstream.rateKbps;
-        out.putU16(0, static_cast<std::uint16_t>(carried ? rate : 0));
-        break;
-    }
-    case layout::kFirmwareVersion:
-        out.putText(0, layout::selectorSize(selector), kFirmwareVersion);
-        break;
-    case layout::kCarrierMeasurements: {
-        if (!live) {
-            break;
-        }
-        namespace f = layout::carriers;
-        for (std::size_t i = 0; i < layout::kCarrierCount; ++i) {
-            out.putF32(f::kEchoNoise + 4 * i, line.echoNoise[i]);
-            out.putF32(f::kReceivePath + 8 * i, line.receiveReal[i]);
-            out.putF32(f::kReceivePath + 8 * i + 4, line.receiveImag[i]);
-        }
-        break;
-    }
-    default:
-        return kFailed;
-    }
-    return out.broken() ? kFailed : 0;
+    LineView view;
+    view.line = &line;
+    view.live = now.showtime && line.trained;
+    view.aboutToDrop = now.status.aboutToDrop;
+    view.channel = now.config.channel;
+    view.targetMarginDb = now.config.targetMarginDb;
+    view.modulation = now.modulation;
+    view.errorCounts = errorCounts(now);
+    return writeLineRecord(selector, std::span(bytes, size), view) ? 0 : kFailed;
 }
 
 std::int32_t SimulatedModem::getManufInfo(void* record) {
@@ -385,13 +247,8 @@ std::int32_t SimulatedModem::getManufInfo(void* record) {
         copyOverride(*pinned, bytes);
         return 0;
     }
-    namespace f = layout::manuf;
-    ByteWriter out(std::span(bytes, f::kSize));
-    out.zero();
-    out.putU32(f::kHardwareId, kHardwareId);
-    out.putText(f::kSerialNumber, f::kSerialNumberCapacity, kSerialNumber);
-    out.putText(f::kManufacturer, f::kManufacturerCapacity, kManufacturer);
-    return out.broken() ? kFailed : 0;
+    writeManufInfo(std::span(bytes, layout::manuf::kSize));
+    return 0;
 }
 
 std::int32_t SimulatedModem::getIconInfo(void* record) {
@@ -408,11 +265,8 @@ std::int32_t SimulatedModem::getIconInfo(void* record) {
         copyOverride(*pinned, bytes);
         return 0;
     }
-    namespace f = layout::icon;
-    ByteWriter out(std::span(bytes, f::kSize));
-    out.zero();
-    out.putU64(f::kTimeConnected, now.timeConnected);
-    return out.broken() ? kFailed : 0;
+    writeIconInfo(std::span(bytes, layout::icon::kSize), now.timeConnected);
+    return 0;
 }
 
 std::int32_t SimulatedModem::start() {
@@ -513,13 +367,8 @@ std::int32_t SimulatedModem::oamCtrl(void* record) {
         counters = found == state.oam.end() ? OamCounters{} : found->second;
         return changed;
     });
-    ByteWriter out(std::span(bytes, f::kSize));
-    out.putU32(f::kCcCells, counters.cc);
-    out.putU32(f::kRdiCells, counters.rdi);
-    out.putU32(f::kAisCells, counters.ais);
-    out.putU32(f::kFarLoopbackCells, counters.farLoopback);
-    out.putU32(f::kNearLoopbackCells, counters.nearLoopback);
-    return out.broken() ? kFailed : 0;
+    writeOamCounters(std::span(bytes, f::kSize), counters);
+    return 0;
 }
 
 std::int32_t SimulatedModem::taskBarRun() {

@@ -19,8 +19,6 @@
 
 namespace riredur {
 
-inline constexpr std::uint32_t kHardwareId = 0x3B6E5104;
-
 class SimulatedModem {
 public:
     static SimulatedModem& instance();
@@ -70,7 +68,6 @@ private:
     StateStore& store();
     const LineProfile& profile(const LineConfig& config);
     std::array<std::uint64_t, kErrorCounterCount> errorCounts(const Moment& now);
-    std::int32_t fillRecord(const Moment& now, std::int32_t selector, std::byte* record);
     std::vector<Circuit> provisioned(const Moment& now) const;
 
     std::mutex mutex_;
