@@ -60,7 +60,7 @@ int linkAnonymous(int fd, const std::string& name) {
 // Removes temporary files of the target that a killed save left behind: those
 // whose process has gone.
 void removeStaleTemporaries(const std::string& directory, const std::string& baseName) {
-    const std::string prefix = "." + baseName.substr(0, 128) + ".";
+    const std::string prefix = std::string(".").append(baseName, 0, 128).append(".");
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) {
         return;

@@ -203,7 +203,7 @@ bool IniDocument::writeString(std::string_view section, std::string_view key,
     const std::string cleanValue = withoutLineBreaks(value);
     const auto header = findSection(section);
     if (!header) {
-        insertLine(lines_.size(), "[" + std::string(section) + "]");
+        insertLine(lines_.size(), std::string("[").append(section).append("]"));
         insertLine(lines_.size(), std::string(key) + "=" + cleanValue);
         return true;
     }

@@ -31,7 +31,7 @@ std::string decimal(std::uint32_t value) {
 }
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text).append("\"");
 }
 
 // The key of circuit `number` with the given prefix and suffix, e.g. PVC12VPI.
@@ -43,7 +43,7 @@ std::string circuitKey(std::string_view prefix, std::size_t number, std::string_
 
 void readCircuit(const IniDocument& document, CircuitRecord& circuit, std::string_view prefix,
                  std::size_t number) {
-    const std::string atmSection = "ATM" + std::string(prefix) + "s";
+    const std::string atmSection = std::string("ATM").append(prefix).append("s");
     const std::string encapsulationSection = std::string(prefix) + "Encapsulations";
     auto key = [&](std::string_view suffix) { return circuitKey(prefix, number, suffix); };
     auto readUnsigned = [&](std::string_view section, std::string_view suffix) {

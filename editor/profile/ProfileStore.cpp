@@ -138,7 +138,8 @@ NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list)
 IoResult DeleteProfileFile(const std::string& directory, std::string_view name, FileSystem& files) {
     const auto path = ProfilePath(directory, name);
     if (!path) {
-        return IoResult::failure("not a file name of the profile directory: " + std::string(name));
+        return IoResult::failure(
+            std::string("not a file name of the profile directory: ").append(name));
     }
     return files.removeFile(*path);
 }
@@ -176,7 +177,8 @@ IoResult ExportProfileFile(const std::string& directory, std::string_view name,
                            const std::string& targetPath, FileSystem& files) {
     const auto path = ProfilePath(directory, name);
     if (!path) {
-        return IoResult::failure("not a file name of the profile directory: " + std::string(name));
+        return IoResult::failure(
+            std::string("not a file name of the profile directory: ").append(name));
     }
     const FileSystem::ReadResult source = files.readFile(*path);
     if (source.status != FileSystem::ReadStatus::Ok) {

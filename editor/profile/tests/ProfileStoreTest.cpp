@@ -14,12 +14,9 @@ using platform::SettingsRoot;
 using platform::SettingValue;
 using testing::TempDirectory;
 
-constexpr const char* kProfileText = "[BroadbandInsFormat]\nScriptVersion=1.1\nServiceName=\"%\"\n";
-
 std::string profileText(const std::string& description) {
-    std::string text = kProfileText;
-    text.replace(text.find('%'), 1, description);
-    return text;
+    std::string text = "[BroadbandInsFormat]\nScriptVersion=1.1\nServiceName=\"";
+    return text.append(description).append("\"\n");
 }
 
 TEST(ResolveProfileDirectory, TakesInsSourcePathElseTheSystemDirectory) {
