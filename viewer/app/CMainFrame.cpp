@@ -352,8 +352,7 @@ CChartDoc* CMainFrame::openDocumentFile(const QString& path) {
     } else {
         QString error;
         if (!document->openDocument(path, error)) {
-            QMessageBox::warning(
-                this, QString::fromLatin1(kApplicationTitle),
+            showMessage(
                 tr("Cannot open the document %1.\n%2").arg(QDir::toNativeSeparators(path), error));
             return nullptr;
         }
@@ -419,8 +418,7 @@ void CMainFrame::fileClose() {
 bool CMainFrame::saveDocument(CChartDoc& document, const QString& path) {
     QString error;
     if (!document.saveDocument(path, error)) {
-        QMessageBox::warning(
-            this, QString::fromLatin1(kApplicationTitle),
+        showMessage(
             tr("Cannot save the document %1.\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
@@ -470,8 +468,7 @@ void CMainFrame::filePrint() {
         return;
     }
     if (!pages.print(printer_)) {
-        QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle),
-                             tr("The document could not be printed."));
+        showMessage(tr("The document could not be printed."));
     }
 }
 
@@ -509,14 +506,21 @@ void CMainFrame::fileSend() {
         CChartDoc copy;
         copy.setSnapshot(document->snapshot());
         if (!copy.saveDocument(path, error)) {
-            QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle), error);
+            showMessage(error);
             return;
         }
     }
     if (!QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--attach"), path})) {
-        QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle),
-                             tr("No mail program could be started."));
+        showMessage(tr("No mail program could be started."));
     }
+}
+
+void CMainFrame::showMessage(const QString& text) {
+    if (messageSink_) {
+        messageSink_(text);
+        return;
+    }
+    QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle), text);
 }
 
 void CMainFrame::editCopy() {

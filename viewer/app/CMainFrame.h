@@ -7,6 +7,7 @@
 #include "viewer/model/ChartSeries.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -78,6 +79,10 @@ public:
     QAction* action(Command command) const;
     QStringList recentFiles() const { return recentFiles_; }
     QPrinter& printer() { return printer_; }
+    // Where failures to open or save a file are told; a message box by default.
+    void setMessageSink(std::function<void(const QString&)> sink) {
+        messageSink_ = std::move(sink);
+    }
 
 public slots:
     void fileNew();
@@ -112,6 +117,7 @@ private:
     CChildFrame* addWindow(QWidget* view);
     void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
     bool saveDocument(CChartDoc& document, const QString& path);
+    void showMessage(const QString& text);
 
     void createActions();
     void createMenus();
@@ -133,6 +139,7 @@ private:
     QStringList recentFiles_;
     QPrinter printer_;
     int untitledCount_ = 0;
+    std::function<void(const QString&)> messageSink_;
 };
 
 } // namespace viewer

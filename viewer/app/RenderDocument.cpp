@@ -36,15 +36,13 @@ bool endsWith(const std::string& text, const std::string& suffix) {
     return true;
 }
 
-// A QApplication for drawing; offscreen when there is no display to talk to.
+// A QApplication for drawing, on the offscreen platform unless another is asked for.
 std::unique_ptr<QApplication> makeDrawingApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;
     }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
+    // Drawing into files needs no display, even where there is one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "linescope";
     static char* argv[] = {name, nullptr};

@@ -8,6 +8,7 @@
 #include "viewer/app/CChartView.h"
 #include "viewer/app/CMainFrame.h"
 #include "viewer/app/CReportView.h"
+#include "viewer/app/ClipboardExport.h"
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/HeadlessCommand.h"
 #include "viewer/model/ReportText.h"
@@ -17,12 +18,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +198,48 @@ TEST_F(ViewerWindows, CopyPutsTheTableOfTheActiveChartOnTheClipboard) {
     }
 }
 
+TEST(ViewerClipboard, TextIsBoundedByTheBlockAndAMissingClipboardIsReported) {
+    const std::string longText(70000, 'x');
+    EXPECT_TRUE(placeTextOnClipboard(QApplication::clipboard(), longText).isEmpty());
+    EXPECT_EQ(QApplication::clipboard()->text().size(), 63999);
+    EXPECT_EQ(placeTextOnClipboard(nullptr, "a"), "Cannot open the Clipboard");
+}
+
+TEST_F(ViewerWindows, DroppedFilesOpenAsDocuments) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    EXPECT_EQ(frame->documents().size(), 1);
+    EXPECT_EQ(windowTitles(*frame).size(), 3);
+}
+
+TEST_F(ViewerWindows, UnreadableFileIsToldAndOpensNothing) {
+    QStringList messages;
+    frame->setMessageSink([&messages](const QString& text) { messages << text; });
+    EXPECT_EQ(frame->openDocumentFile(dir.filePath("missing.cht")), nullptr);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(frame->recentFiles().isEmpty());
+}
+
+TEST_F(ViewerWindows, EmptyFileOpensWithBlankCharts) {
+    const QString empty = dir.filePath(QStringLiteral("empty.cht"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    CChartDoc* document = frame->openDocumentFile(empty);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(windowTitles(*frame).size(), 3);
+    EXPECT_EQ(document->powerView->series().seriesCount, 0);
+    // The window keeps its ordinary background: nothing of the chart is drawn.
+    const QImage image = document->powerView->grab().toImage();
+    const QColor background = document->powerView->palette().color(QPalette::Window);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), background);
+    EXPECT_EQ(image.pixelColor(5, 5), background);
+}
+
 TEST_F(ViewerWindows, RecentFilesKeepTheLastFourInTheUserSettings) {
     for (int i = 1; i <= 5; ++i) {
         const QString path = dir.filePath(QStringLiteral("f%1.cht").arg(i));
@@ -236,6 +282,25 @@ TEST(ViewerApp, SecondCopyBringsTheRunningOneForward) {
     EXPECT_TRUE(first.activations.empty());
     first.claimResult = platform::SingleInstance::Claim::Failed;
     EXPECT_EQ(app.claimSingleInstance(first), CChartApp::Start::Failed);
+}
+
+TEST(ViewerApp, CommandLineOpensAFileOrTakesASnapshot) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.cht"));
+    std::string error;
+    ASSERT_TRUE(writeChtFile(file.toStdString(), testing::realisticSnapshot(), error));
+    CChartApp app;
+    CMainFrame& frame = app.createMainFrame(nullptr);
+    frame.setMessageSink([](const QString&) {});
+    bool endAfter = true;
+    // No argument: New, which finds no modem library here; the program goes on.
+    EXPECT_TRUE(app.processCommandLine({}, endAfter));
+    EXPECT_FALSE(endAfter);
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(app.processCommandLine({file}, endAfter));
+    EXPECT_EQ(windowTitles(frame).size(), 3);
+    // A file that cannot be opened ends the program.
+    EXPECT_FALSE(app.processCommandLine({dir.filePath("missing.cht")}, endAfter));
 }
 
 TEST(ViewerApp, MissingLibraryLeavesNoEntryPoints) {
