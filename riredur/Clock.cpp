@@ -9,7 +9,8 @@ double clockSeconds() {
     if (const char* pinned = std::getenv("RIREDUR_CLOCK"); pinned && *pinned) {
         char* end = nullptr;
         const double value = std::strtod(pinned, &end);
-        if (end != pinned && *end == '\0') {
+        // Up to some thirty thousand years: any moment a test may want.
+        if (end != pinned && *end == '\0' && value >= 0.0 && value <= 1.0e12) {
             return value;
         }
     }

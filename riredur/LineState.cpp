@@ -1,6 +1,7 @@
 #include "LineState.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -33,6 +34,16 @@ std::optional<LinePhase> phaseFromName(const std::string& name) {
         }
     }
     return std::nullopt;
+}
+
+// A time in seconds; nullopt for anything that is not a finite number.
+std::optional<double> seconds(const std::string& value) {
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (end == value.c_str() || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::string real(double value) {
@@ -117,10 +128,12 @@ std::optional<LineState> parseState(std::string_view text) {
                 return std::nullopt;
             }
             state.phase = *phase;
-        } else if (key == "activationStart") {
-            state.activationStart = std::strtod(value.c_str(), nullptr);
-        } else if (key == "stopStarted") {
-            state.stopStarted = std::strtod(value.c_str(), nullptr);
+        } else if (key == "activationStart" || key == "stopStarted") {
+            const auto time = seconds(value);
+            if (!time) {
+                return std::nullopt;
+            }
+            (key == "activationStart" ? state.activationStart : state.stopStarted) = *time;
         } else if (key == "stopToken") {
             state.stopToken = std::strtoull(value.c_str(), nullptr, 10);
         } else if (key == "errors") {

@@ -27,6 +27,15 @@ double correctionsPerSecond(double marginDb) {
     return 20.0 * std::pow(10.0, -marginDb / 5.0);
 }
 
+// A non-negative count from a real number, bounded so that no clock value
+// can overflow the conversion.
+std::uint64_t toCount(double value) {
+    if (!(value > 0.0)) {
+        return 0; // also for a value that is not a number
+    }
+    return static_cast<std::uint64_t>(std::min(value, 1.0e18));
+}
+
 void copyOverride(const std::vector<std::byte>& bytes, std::byte* record) {
     std::memcpy(record, bytes.data(), bytes.size());
 }
@@ -108,8 +117,7 @@ SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState sta
         const double since = now.status.showtime ? now.status.linkUpAt
                              : now.status.active ? now.state.activationStart
                                                  : now.now;
-        now.timeConnected =
-            static_cast<std::uint64_t>(std::max(0.0, now.now - since) * kTicksPerSecond);
+        now.timeConnected = toCount((now.now - since) * kTicksPerSecond);
     }
     if (now.scenario.state) {
         now.errorSeconds = now.showtime && now.status.active
@@ -137,8 +145,7 @@ std::array<std::uint64_t, kErrorCounterCount> SimulatedModem::errorCounts(const 
             const std::size_t slot = end * 6 + kind * 2 + channel;
             // A fixed offset per counter keeps them from ticking in step.
             const double offset = static_cast<double>(slot) / kErrorCounterCount;
-            counts[slot] +=
-                static_cast<std::uint64_t>(std::floor(perSecond[kind] * now.errorSeconds + offset));
+            counts[slot] += toCount(std::floor(perSecond[kind] * now.errorSeconds + offset));
         }
     }
     return counts;

@@ -119,6 +119,8 @@ TEST(LineState, SurvivesItsTextForm) {
     EXPECT_EQ(parseState(serializeState(state)), state);
     EXPECT_EQ(parseState("something else\nphase=active\n"), std::nullopt);
     EXPECT_EQ(parseState("riredur-line 1\nphase=sideways\n"), std::nullopt);
+    EXPECT_EQ(parseState("riredur-line 1\nactivationStart=nan\n"), std::nullopt);
+    EXPECT_EQ(parseState("riredur-line 1\nstopStarted=inf\n"), std::nullopt);
 }
 
 } // namespace
