@@ -10,6 +10,7 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -47,6 +48,7 @@ std::int32_t showCmdOf(Qt::WindowStates states) {
 CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, int selectedPage)
     : QDialog(parent), app_(app), selectedPage_(selectedPage) {
     setWindowTitle(caption);
+    setWindowIcon(QIcon(QStringLiteral(":/linkpanel/icon/1000.png")));
     setObjectName(QStringLiteral("linkpanelSheet"));
 
     app_.modem().InitAdsl();
@@ -176,7 +178,8 @@ void CPropSheet::destroySheet() {
     if (activePage_ != nullptr) {
         activePage_->deactivatePage();
     }
-    if (!loggingOff_) {
+    // A sheet that was never on the screen has no position worth keeping.
+    if (!loggingOff_ && shownOnce_) {
         SavePlacement();
     }
 }

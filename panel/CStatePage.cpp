@@ -85,6 +85,12 @@ void CStatePage::buildForm() {
     rateGrid->setColumnStretch(1, 1);
     rates->setLayout(rateGrid);
 
+    // Both groups line their fields up behind the widest caption.
+    const int captionWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("Near End Interleaved Channel:")) + 12;
+    stateGrid->setColumnMinimumWidth(0, captionWidth);
+    rateGrid->setColumnMinimumWidth(0, captionWidth);
+
     picture_ = new QLabel;
     setControlId(picture_, kPicture);
     picture_->setPixmap(QPixmap(QStringLiteral(":/linkpanel/bitmap/%1.png").arg(kBitmapId)));

@@ -9,12 +9,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,46 @@ TEST(PropSheet, LogOffSavesOnceWithFlushAndAsksForThePanelAtLogOn) {
     EXPECT_EQ(fixture.modem.calls().back(), "ExitAdsl");
 }
 
+TEST(PropSheet, ASheetNeverShownKeepsTheSavedPosition) {
+    PanelFixture fixture;
+    putUserCpl(fixture, kLeftValue, 222);
+    { CPropSheet sheet(fixture.app, CPanelApp::appletTitle()); }
+    EXPECT_EQ(userCpl(fixture, kLeftValue), 222);
+    EXPECT_EQ(fixture.modem.calls(), (std::vector<std::string>{"InitAdsl", "ExitAdsl"}));
+}
+
+TEST(ShowAppMessage, TitledOkBoxOwnedByTheOpenSheet) {
+    PanelFixture fixture;
+    QString title;
+    QString text;
+    QWidget* owner = nullptr;
+    QDialogButtonBox::StandardButtons buttons;
+    const auto inspectAndClose = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        owner = box->parentWidget();
+        buttons = box->findChild<QDialogButtonBox*>()->standardButtons();
+        box->accept();
+    };
+    fixture.app.setSheetRunner([&](CPropSheet& sheet) {
+        QTimer::singleShot(0, inspectAndClose);
+        fixture.app.ShowAppMessage(QStringLiteral("Profile installed."));
+        EXPECT_EQ(owner, &sheet);
+        sheet.reject();
+    });
+    fixture.app.OpenPanel(nullptr);
+    EXPECT_EQ(title, "ADSL modem information");
+    EXPECT_EQ(text, "Profile installed.");
+    EXPECT_EQ(buttons, QDialogButtonBox::Ok);
+
+    // Without a sheet the box has no owner.
+    QTimer::singleShot(0, inspectAndClose);
+    fixture.app.ShowAppMessage(QStringLiteral("No sheet."));
+    EXPECT_EQ(owner, nullptr);
+}
+
 TEST(OpenPanel, SecondStartBringsTheOpenSheetForward) {
     PanelFixture fixture;
     fixture.instance.claimResult = platform::SingleInstance::Claim::AlreadyExists;
@@ -229,6 +273,8 @@ TEST(CompanionResources, SuppliesBitmapAndPackageName) {
     // The picture of the sheet as it looks, when asked for.
     if (const char* grab = std::getenv("LINKPANEL_GRAB")) {
         fixture.modem.setStateInfo(stateInfo(9, 4, -1, -1, 36'610'000'000ULL));
+        fixture.modem.setRecord(8, testing::rate(8128));
+        fixture.modem.setRecord(9, testing::rate(1024));
         sheet.statePage()->poll();
         sheet.grab().save(QString::fromLocal8Bit(grab));
     }
