@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QStatusBar>
 
 namespace viewer {
 
@@ -44,7 +45,14 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
     CMainFrame& frame = app.createMainFrame(nullptr);
     frame.resize(1600, 1000);
     frame.show();
-    if (frame.openDocumentFile(file) == nullptr) {
+    if (file.isEmpty()) {
+        frame.fileNew();
+        if (frame.documents().isEmpty()) {
+            std::fprintf(stderr, "linescope: %s\n",
+                         frame.statusBar()->currentMessage().toLocal8Bit().constData());
+            return 1;
+        }
+    } else if (frame.openDocumentFile(file) == nullptr) {
         return 1;
     }
     QApplication::processEvents();
@@ -65,7 +73,7 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
 } // namespace
 
 int runLineScopeWindows(int argc, char** argv) {
-    const bool screenshot = argc == 4 && std::strcmp(argv[1], "--screenshot") == 0;
+    const bool screenshot = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshot") == 0;
     if (screenshot) {
         useOffscreenWithoutDisplay();
     }
@@ -82,7 +90,7 @@ int runLineScopeWindows(int argc, char** argv) {
     } guard{app};
     if (screenshot) {
         return takeScreenshots(app, QString::fromLocal8Bit(argv[2]),
-                               QString::fromLocal8Bit(argv[3]));
+                               argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     }
 
     platform::LockFileSingleInstance instance;

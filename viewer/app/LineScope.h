@@ -8,8 +8,10 @@ namespace viewer {
 
 // The windowed program: binds the modem library, keeps one copy running,
 // opens the main window and runs until it closes. Also takes the hidden
-// option "--screenshot DIR FILE", which opens FILE offscreen, writes the main
-// window and each document window as PNG files into DIR and ends.
+// option "--screenshot DIR [FILE]", which opens FILE (or takes a new
+// snapshot) in a 1600 x 1000 main window, offscreen when there is no display,
+// writes the main window and each document window as PNG files into DIR
+// (main.png, window1.png ...) and ends.
 int runLineScopeWindows(int argc, char** argv);
 
 // Writes the document of `chtFile` without any display: a .pdf gets the
