@@ -13,7 +13,9 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -347,6 +349,42 @@ TEST_F(OamLoopback, CellsComeBackOnTheProvisionedCircuitOnly) {
     // No ATM layer, no cells, while the line is down.
     MswStop();
     EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 2u);
+}
+
+// Read-modify-write of the shared state under its lock: cells counted by
+// several processes and threads at once all arrive.
+TEST_F(OamLoopback, ConcurrentCallersLoseNoCell) {
+    bringUp();
+    constexpr int kCalls = 40;
+    std::vector<pid_t> children;
+    for (int child = 0; child < 3; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int call = 0; call < kCalls; ++call) {
+                oamCall(2, 8, 35);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 2; ++thread) {
+        threads.emplace_back([] {
+            for (int call = 0; call < kCalls; ++call) {
+                oamCall(2, 8, 35);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(oamCall(0, 8, 35).farLoopbackCells, 5u * kCalls);
 }
 
 TEST_F(OamLoopback, MoreCircuitsFromTheScenarioCountApart) {
