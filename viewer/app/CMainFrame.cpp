@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -271,6 +272,7 @@ void CMainFrame::createMenus() {
     windowMenu_->addAction(action(Command::Tile));
     windowMenu_->addAction(action(Command::ArrangeIcons));
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::updateCommands);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::updateWindowList);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(action(Command::About));
@@ -707,6 +709,30 @@ void CMainFrame::updateRecentFileActions() {
     }
     if (recentFileSeparator_ != nullptr) {
         recentFileSeparator_->setVisible(!recentFiles_.isEmpty());
+    }
+}
+
+void CMainFrame::updateWindowList() {
+    // The open windows follow the commands, the active one checked.
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty()) {
+        return;
+    }
+    windowListActions_.append(windowMenu_->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        QAction* entry = windowMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(window == mdiArea_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window) {
+                mdiArea_->setActiveSubWindow(window);
+            }
+        });
+        windowListActions_.append(entry);
     }
 }
 

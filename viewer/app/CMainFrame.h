@@ -127,6 +127,7 @@ private:
     void saveRecentFiles();
     void updateRecentFileActions();
     void openRecentFile();
+    void updateWindowList();
 
     modem::ModemLibrary* library_;
     platform::SettingsStore* settings_;
@@ -136,6 +137,7 @@ private:
     QAction* recentFileSeparator_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
+    QList<QAction*> windowListActions_;
     QStringList recentFiles_;
     QPrinter printer_;
     int untitledCount_ = 0;

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace viewer {
@@ -105,7 +106,14 @@ int runLineScopeWindows(int argc, char** argv) {
 
     settings = platform::openSystemSettings();
     CMainFrame& frame = app.createMainFrame(settings.get());
+    // The window manager maximises the frame when it gets to it; the frame
+    // takes the screen's size at once so that the first document windows are
+    // laid out for it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        frame.setGeometry(screen->availableGeometry());
+    }
     frame.showMaximized();
+    QApplication::processEvents();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

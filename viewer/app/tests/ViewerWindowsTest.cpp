@@ -24,8 +24,11 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -238,6 +241,24 @@ TEST_F(ViewerWindows, EmptyFileOpensWithBlankCharts) {
     const QColor background = document->powerView->palette().color(QPalette::Window);
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), background);
     EXPECT_EQ(image.pixelColor(5, 5), background);
+}
+
+TEST_F(ViewerWindows, PrintPreviewShowsThePagesOfTheWholeDocument) {
+    ASSERT_NE(frame->openDocumentFile(file), nullptr);
+    int previewPages = -1;
+    // The preview is modal: it is looked at and closed as soon as its event loop runs.
+    QTimer::singleShot(0, frame.get(), [&previewPages] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) {
+            previewPages = widget->pageCount();
+        }
+        dialog->reject();
+    });
+    frame->action(Command::PrintPreview)->trigger();
+    EXPECT_EQ(previewPages, 2);
 }
 
 TEST_F(ViewerWindows, RecentFilesKeepTheLastFourInTheUserSettings) {
