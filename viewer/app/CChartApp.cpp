@@ -7,7 +7,10 @@
 #include "platform/SingleInstance.h"
 #include "viewer/model/SnapshotAcquisition.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPrinter>
+#include <QTranslator>
 
 namespace viewer {
 
@@ -18,6 +21,25 @@ CChartApp::~CChartApp() {
     closeWindows();
     allBound_ = false;
     library_.unload();
+}
+
+bool CChartApp::installTranslations(const QLocale& locale) {
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* own = new QTranslator(application);
+    if (!own->load(locale, QStringLiteral("linescope"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n/linescope"))) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(application);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    return true;
 }
 
 void CChartApp::closeWindows() {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QLocale>
 #include <QStringList>
 
 namespace platform {
@@ -24,6 +25,10 @@ class CChartApp {
 public:
     CChartApp();
     ~CChartApp();
+
+    // Installs the window texts of the locale's language and Qt's own texts
+    // for it; English needs none. False when the program has no texts for it.
+    static bool installTranslations(const QLocale& locale);
 
     // Loads the modem library from the candidates and keeps it when it
     // exports all six of the viewer's operations.

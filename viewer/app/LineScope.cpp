@@ -84,6 +84,7 @@ int runLineScopeWindows(int argc, char** argv) {
 
     QApplication application(argc, argv);
     setUpApplication(application);
+    CChartApp::installTranslations(QLocale());
     // The windows go before the application object does.
     struct WindowsGuard {
         CChartApp& app;

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -322,6 +323,21 @@ TEST(ViewerApp, CommandLineOpensAFileOrTakesASnapshot) {
     EXPECT_EQ(windowTitles(frame).size(), 3);
     // A file that cannot be opened ends the program.
     EXPECT_FALSE(app.processCommandLine({dir.filePath("missing.cht")}, endAfter));
+}
+
+TEST(ViewerApp, WindowTextsFollowTheUserLanguage) {
+    EXPECT_FALSE(CChartApp::installTranslations(QLocale(QLocale::Japanese)));
+    ASSERT_TRUE(CChartApp::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    CMainFrame frame(nullptr, nullptr);
+    EXPECT_EQ(frame.action(Command::New)->text(), "&Neu");
+    EXPECT_EQ(frame.action(Command::NewReportWindow)->statusTip(),
+              QString::fromUtf8("Ein neues Berichtsfenster öffnen"));
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    CMainFrame english(nullptr, nullptr);
+    EXPECT_EQ(english.action(Command::New)->text(), "&New");
 }
 
 TEST(ViewerApp, MissingLibraryLeavesNoEntryPoints) {

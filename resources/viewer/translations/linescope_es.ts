@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>viewer::CMainFrame</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Take a new snapshot of the line</source>
+        <translation>Tomar una nueva instantánea de la línea</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Abrir un documento existente</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the active document</source>
+        <translation>Cerrar el documento activo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Guardar el documento activo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Guardar el documento activo con un nombre nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Imprimir el documento activo</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista preliminar</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Mostrar páginas completas</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Con&amp;figurar impresión...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Cambiar la impresora y las opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d...</source>
+        <translation>En&amp;viar...</translation>
+    </message>
+    <message>
+        <source>Send the active document through electronic mail</source>
+        <translation>Enviar el documento activo por correo electrónico</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation>Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Copiar la selección al Portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Mostrar u ocultar la barra de estado</translation>
+    </message>
+    <message>
+        <source>Carrier &amp;Load</source>
+        <translation>&amp;Carga de portadoras</translation>
+    </message>
+    <message>
+        <source>Open a new Carrier Load Window</source>
+        <translation>Abrir una nueva ventana de carga de portadoras</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>&amp;Potencia</translation>
+    </message>
+    <message>
+        <source>Open a new Power Window</source>
+        <translation>Abrir una nueva ventana de potencia</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>Open a new Report Window</source>
+        <translation>Abrir una nueva ventana de informe</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Organizar las ventanas superpuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles</source>
+        <translation>Organizar las ventanas en mosaico</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Organizar &amp;iconos</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window</source>
+        <translation>Organizar los iconos en la parte inferior de la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;About LINESCOPE...</source>
+        <translation>&amp;Acerca de LINESCOPE...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Mostrar información del programa, número de versión y copyright</translation>
+    </message>
+    <message>
+        <source>Report Window</source>
+        <translation>Ventana de informe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>No new document: %1</source>
+        <translation>Ningún documento nuevo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the document %1.
+%2</source>
+        <translation>No se puede abrir el documento %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cannot save the document %1.
+%2</source>
+        <translation>No se puede guardar el documento %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>No se pudo imprimir el documento.</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Vista preliminar - %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started.</source>
+        <translation>No se pudo iniciar ningún programa de correo.</translation>
+    </message>
+    <message>
+        <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
+        <translation>LINESCOPE %1 muestra los datos operativos de la línea ADSL.</translation>
+    </message>
+</context>
+</TS>

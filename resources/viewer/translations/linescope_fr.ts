@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>viewer::CMainFrame</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Take a new snapshot of the line</source>
+        <translation>Prendre un nouveau relevé de la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ouvrir un document existant</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close the active document</source>
+        <translation>Fermer le document actif</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Enregistrer le document actif</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Enregistrer le document actif sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Imprimer le document actif</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Afficher des pages entières</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Modifier l&apos;imprimante et les options d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d...</source>
+        <translation>En&amp;voyer...</translation>
+    </message>
+    <message>
+        <source>Send the active document through electronic mail</source>
+        <translation>Envoyer le document actif par courrier électronique</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation>Quitter l&apos;application</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Copier la sélection dans le Presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Afficher ou masquer la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Carrier &amp;Load</source>
+        <translation>&amp;Charge des porteuses</translation>
+    </message>
+    <message>
+        <source>Open a new Carrier Load Window</source>
+        <translation>Ouvrir une nouvelle fenêtre de charge des porteuses</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>&amp;Puissance</translation>
+    </message>
+    <message>
+        <source>Open a new Power Window</source>
+        <translation>Ouvrir une nouvelle fenêtre de puissance</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>Open a new Report Window</source>
+        <translation>Ouvrir une nouvelle fenêtre de rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Disposer les fenêtres en cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles</source>
+        <translation>Disposer les fenêtres en mosaïque</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window</source>
+        <translation>Réorganiser les icônes en bas de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;About LINESCOPE...</source>
+        <translation>À &amp;propos de LINESCOPE...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright</translation>
+    </message>
+    <message>
+        <source>Report Window</source>
+        <translation>Fenêtre de rapport</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>No new document: %1</source>
+        <translation>Pas de nouveau document : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the document %1.
+%2</source>
+        <translation>Impossible d&apos;ouvrir le document %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cannot save the document %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le document %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Le document n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Aperçu avant impression - %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started.</source>
+        <translation>Aucun programme de messagerie n&apos;a pu être lancé.</translation>
+    </message>
+    <message>
+        <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
+        <translation>LINESCOPE %1 affiche les données d&apos;exploitation de la ligne ADSL.</translation>
+    </message>
+</context>
+</TS>

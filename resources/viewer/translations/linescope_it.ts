@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>viewer::CMainFrame</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>Take a new snapshot of the line</source>
+        <translation>Acquisire una nuova istantanea della linea</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Apre un documento esistente</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the active document</source>
+        <translation>Chiude il documento attivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Salva il documento attivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Salva il documento attivo con un nuovo nome</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Stampa il documento attivo</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>A&amp;nteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Visualizza pagine intere</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Imposta stampante...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Cambia la stampante e le opzioni di stampa</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d...</source>
+        <translation>I&amp;nvia...</translation>
+    </message>
+    <message>
+        <source>Send the active document through electronic mail</source>
+        <translation>Invia il documento attivo per posta elettronica</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation>Chiude l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Copia la selezione negli Appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Mostra o nasconde la barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di s&amp;tato</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Mostra o nasconde la barra di stato</translation>
+    </message>
+    <message>
+        <source>Carrier &amp;Load</source>
+        <translation>Carico &amp;portanti</translation>
+    </message>
+    <message>
+        <source>Open a new Carrier Load Window</source>
+        <translation>Apre una nuova finestra del carico delle portanti</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>P&amp;otenza</translation>
+    </message>
+    <message>
+        <source>Open a new Power Window</source>
+        <translation>Apre una nuova finestra della potenza</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapporto</translation>
+    </message>
+    <message>
+        <source>Open a new Report Window</source>
+        <translation>Apre una nuova finestra del rapporto</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Sovrapponi</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Dispone le finestre sovrapposte</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Affianca</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles</source>
+        <translation>Dispone le finestre affiancate</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Disponi &amp;icone</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window</source>
+        <translation>Dispone le icone nella parte inferiore della finestra</translation>
+    </message>
+    <message>
+        <source>&amp;About LINESCOPE...</source>
+        <translation>&amp;Informazioni su LINESCOPE...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Visualizza informazioni sul programma, numero di versione e copyright</translation>
+    </message>
+    <message>
+        <source>Report Window</source>
+        <translation>Finestra del rapporto</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Finestra</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nuova finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>No new document: %1</source>
+        <translation>Nessun nuovo documento: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the document %1.
+%2</source>
+        <translation>Impossibile aprire il documento %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Cannot save the document %1.
+%2</source>
+        <translation>Impossibile salvare il documento %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Non è stato possibile stampare il documento.</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Anteprima di stampa - %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started.</source>
+        <translation>Non è stato possibile avviare un programma di posta.</translation>
+    </message>
+    <message>
+        <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
+        <translation>LINESCOPE %1 mostra i dati operativi della linea ADSL.</translation>
+    </message>
+</context>
+</TS>
