@@ -1,14 +1,17 @@
 #include "CPanelApp.h"
 
 #include "CPropSheet.h"
+#include "PanelText.h"
 #include "panel/core/PanelSettings.h"
 #include "panel/modem/LinkPanelStrings.h"
 
 #include <string>
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QThread>
+#include <QTranslator>
 
 namespace linkpanel {
 
@@ -17,12 +20,48 @@ CPanelApp::CPanelApp(modem::ModemLibrary& modem, platform::SettingsStore& settin
                      const QString& appletPath)
     : modem_(modem), settings_(settings), instance_(instance), platformInfo_(platformInfo),
       resources_(std::make_unique<CompanionResources>(appletPath)) {
+    if (QCoreApplication::instance() != nullptr) {
+        loadTranslation(QLocale());
+    }
 }
 
-CPanelApp::~CPanelApp() = default;
+CPanelApp::~CPanelApp() {
+    if (QCoreApplication::instance() != nullptr) {
+        for (auto* held : {&translator_, &qtTranslator_}) {
+            if (*held) {
+                QCoreApplication::removeTranslator(held->get());
+            }
+        }
+    }
+}
+
+bool CPanelApp::loadTranslation(const QLocale& locale) {
+    for (auto* held : {&translator_, &qtTranslator_}) {
+        if (*held) {
+            QCoreApplication::removeTranslator(held->get());
+            held->reset();
+        }
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("linkpanel"), QStringLiteral("_"),
+                          QStringLiteral(":/linkpanel/i18n"))) {
+        return false;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+
+    // Qt's own texts (OK, Cancel, Apply) when the system has them.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslator.get());
+        qtTranslator_ = std::move(qtTranslator);
+    }
+    return true;
+}
 
 QString CPanelApp::appletTitle() {
-    return QString::fromUtf8(modem::linkPanelText(modem::kAppletTitleId));
+    return panelText(modem::kAppletTitleId);
 }
 
 int CPanelApp::OpenPanel(QWidget* parent) {

@@ -14,9 +14,11 @@
 #include <mutex>
 #include <string_view>
 
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 
+class QTranslator;
 class QWidget;
 
 namespace linkpanel {
@@ -88,12 +90,19 @@ public:
     // The companion resource library, or null when none was found.
     const CompanionResources* resourceLibrary() const;
 
+    // Shows the panel's texts in the language of locale from now on (the
+    // user's language is loaded when the applet object is made). False when
+    // there is no translation for it; the texts are then English.
+    bool loadTranslation(const QLocale& locale);
+
 private:
     modem::ModemLibrary& modem_;
     platform::SettingsStore& settings_;
     platform::SingleInstance& instance_;
     const platform::PlatformInfo& platformInfo_;
     std::unique_ptr<CompanionResources> resources_;
+    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_; // the standard buttons' texts
 
     std::mutex appletLock_;
     std::atomic<bool> closing_{false};

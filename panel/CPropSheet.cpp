@@ -29,8 +29,12 @@ struct PageInfo {
 
 // The pages after Status, in their order on the sheet.
 constexpr PageInfo kLaterPages[] = {
-    {102, "Line"}, {103, "Errors"}, {104, "Defects"},
-    {107, "Test"}, {105, "Setup"},  {106, "Information"},
+    {102, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Line")},
+    {103, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Errors")},
+    {104, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Defects")},
+    {107, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Test")},
+    {105, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Setup")},
+    {106, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Information")},
 };
 
 std::int32_t showCmdOf(Qt::WindowStates states) {
@@ -51,13 +55,15 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
     setWindowIcon(QIcon(QStringLiteral(":/linkpanel/icon/1000.png")));
     setObjectName(QStringLiteral("linkpanelSheet"));
 
+    // The closing flag belongs to one sheet: clear from its creation on.
+    app_.setClosing(false);
     app_.modem().InitAdsl();
 
     tabs_ = new QTabWidget;
     statePage_ = new CStatePage(app_);
     addPage(statePage_);
     for (const PageInfo& info : kLaterPages) {
-        addPage(new CPlaceholderPage(app_, info.dialogId, QString::fromLatin1(info.title)));
+        addPage(new CPlaceholderPage(app_, info.dialogId, tr(info.title)));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &CPropSheet::onTabChanged);
 

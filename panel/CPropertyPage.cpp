@@ -1,6 +1,6 @@
 #include "CPropertyPage.h"
 
-#include "panel/modem/LinkPanelStrings.h"
+#include "PanelText.h"
 
 #include <QVariant>
 
@@ -52,7 +52,7 @@ QWidget* CPropertyPage::control(int id) const {
 void CPropertyPage::addTooltips(std::initializer_list<int> ids) {
     for (const int id : ids) {
         if (QWidget* target = control(id)) {
-            target->setToolTip(QString::fromUtf8(modem::linkPanelText(id)));
+            target->setToolTip(panelText(id));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "CStatePage.h"
 
 #include "CPanelApp.h"
+#include "PanelText.h"
 
 #include <chrono>
 #include <mutex>
@@ -36,7 +37,7 @@ void addRow(QGridLayout* grid, const QString& caption, QWidget* field) {
 } // namespace
 
 CStatePage::CStatePage(CPanelApp& app, QWidget* parent)
-    : CPropertyPage(app, kDialogId, QStringLiteral("Status"), parent) {
+    : CPropertyPage(app, kDialogId, tr("Status"), parent) {
     buildForm();
 }
 
@@ -49,16 +50,16 @@ CStatePage::~CStatePage() {
 void CStatePage::buildForm() {
     using namespace statusctl;
 
-    auto* lineState = new QGroupBox(QStringLiteral("Line state"));
+    auto* lineState = new QGroupBox(tr("Line state"));
     auto* stateGrid = new QGridLayout;
     const Qt::Alignment left = Qt::AlignLeft;
-    addRow(stateGrid, QStringLiteral("Modem state:"), makeField(kModemState, {}, left));
-    addRow(stateGrid, QStringLiteral("Remote report:"), makeField(kRemoteReport, {}, left));
-    addRow(stateGrid, QStringLiteral("Last failure:"), makeField(kLastFailure, {}, left));
-    addRow(stateGrid, QStringLiteral("Time connected:"), makeField(kTimeConnected, {}, left));
+    addRow(stateGrid, tr("Modem state:"), makeField(kModemState, {}, left));
+    addRow(stateGrid, tr("Remote report:"), makeField(kRemoteReport, {}, left));
+    addRow(stateGrid, tr("Last failure:"), makeField(kLastFailure, {}, left));
+    addRow(stateGrid, tr("Time connected:"), makeField(kTimeConnected, {}, left));
 
-    auto* start = new QPushButton(QStringLiteral("Start"));
-    auto* stop = new QPushButton(QStringLiteral("Stop"));
+    auto* start = new QPushButton(tr("Start"));
+    auto* stop = new QPushButton(tr("Stop"));
     setControlId(start, kStart);
     setControlId(stop, kStop);
     connect(start, &QPushButton::clicked, this, &CStatePage::onStart);
@@ -71,23 +72,22 @@ void CStatePage::buildForm() {
     stateGrid->setColumnStretch(1, 1);
     lineState->setLayout(stateGrid);
 
-    auto* rates = new QGroupBox(QStringLiteral("Actual bit rate (Kbps)"));
+    auto* rates = new QGroupBox(tr("Actual bit rate (Kbps)"));
     auto* rateGrid = new QGridLayout;
     const Qt::Alignment right = Qt::AlignRight;
     const QString zero = QStringLiteral("0");
-    addRow(rateGrid, QStringLiteral("Near End Fast Channel:"),
-           makeField(kNearFastRate, zero, right));
-    addRow(rateGrid, QStringLiteral("Far End Fast Channel:"), makeField(kFarFastRate, zero, right));
-    addRow(rateGrid, QStringLiteral("Near End Interleaved Channel:"),
+    addRow(rateGrid, tr("Near End Fast Channel:"), makeField(kNearFastRate, zero, right));
+    addRow(rateGrid, tr("Far End Fast Channel:"), makeField(kFarFastRate, zero, right));
+    addRow(rateGrid, tr("Near End Interleaved Channel:"),
            makeField(kNearInterleavedRate, zero, right));
-    addRow(rateGrid, QStringLiteral("Far End Interleaved Channel:"),
+    addRow(rateGrid, tr("Far End Interleaved Channel:"),
            makeField(kFarInterleavedRate, zero, right));
     rateGrid->setColumnStretch(1, 1);
     rates->setLayout(rateGrid);
 
     // Both groups line their fields up behind the widest caption.
     const int captionWidth =
-        fontMetrics().horizontalAdvance(QStringLiteral("Near End Interleaved Channel:")) + 12;
+        fontMetrics().horizontalAdvance(tr("Near End Interleaved Channel:")) + 12;
     stateGrid->setColumnMinimumWidth(0, captionWidth);
     rateGrid->setColumnMinimumWidth(0, captionWidth);
 
@@ -144,7 +144,7 @@ void CStatePage::poll() {
 void CStatePage::apply(const StatusUpdate& update) {
     for (const ControlText& write : update.texts) {
         if (auto* field = qobject_cast<QLabel*>(control(write.controlId))) {
-            field->setText(QString::fromStdString(write.text));
+            field->setText(translatedText(write.text));
         }
     }
     for (const ControlEnable& change : update.enables) {

@@ -1,10 +1,10 @@
 #include "CplDispatch.h"
 
 #include "CPanelApp.h"
+#include "PanelText.h"
 #include "panel/modem/LinkPanelStrings.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace linkpanel {
 
@@ -12,9 +12,16 @@ namespace {
 
 constexpr std::int32_t kAppletIcon = 1000;
 
-template <std::size_t Size> void copyBounded(char (&target)[Size], std::string_view text) {
-    const std::size_t count = std::min(text.size(), Size - 1);
-    std::copy_n(text.data(), count, target);
+// Copies as much of a UTF-8 text as fits before the terminating zero, never
+// cutting a character in two.
+template <std::size_t Size> void copyBounded(char (&target)[Size], const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const auto size = static_cast<std::size_t>(utf8.size());
+    std::size_t count = std::min(size, Size - 1);
+    while (count > 0 && count < size && (static_cast<unsigned char>(utf8[count]) & 0xC0) == 0x80) {
+        --count;
+    }
+    std::copy_n(utf8.constData(), count, target);
     std::fill(target + count, target + Size, '\0');
 }
 
@@ -27,8 +34,8 @@ void fillDescription(cpl::CplDescription& description) {
     description.helpContext = 0;
     description.appletData = 0;
     description.iconId = kAppletIcon;
-    copyBounded(description.name, modem::linkPanelText(modem::kAppletNameId));
-    copyBounded(description.info, modem::linkPanelText(modem::kAppletInfoId));
+    copyBounded(description.name, panelText(modem::kAppletNameId));
+    copyBounded(description.info, panelText(modem::kAppletInfoId));
 }
 
 std::int32_t dispatchCplMessage(CPanelApp& app, void* window, std::uint32_t message,

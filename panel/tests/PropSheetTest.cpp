@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -236,6 +238,43 @@ TEST(CplApplet, MessageTable) {
     EXPECT_STREQ(description.info, "ADSL modem information");
     EXPECT_STREQ(description.helpFile, "");
     EXPECT_EQ(sheets, 1);
+}
+
+// The user's language picks the texts of the table, the captions and the titles.
+TEST(Translation, GermanFrenchItalian) {
+    PanelFixture fixture;
+    const struct {
+        const char* locale;
+        const char* title;
+        const char* failure;
+        const char* line;
+        const char* caption;
+    } cases[] = {
+        {"de_DE", "ADSL-Modeminformation", "Keine Hardware gefunden", "Leitung", "Leitungszustand"},
+        {"fr_FR", "Informations sur le modem ADSL", "Aucun matériel détecté", "Ligne",
+         "État de la ligne"},
+        {"it_IT", "Informazioni sul modem ADSL", "Nessun hardware rilevato", "Linea",
+         "Stato della linea"},
+    };
+    fixture.modem.setStateInfo(stateInfo(9, 4, -1, -1, 0), -1);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(fixture.app.loadTranslation(QLocale(QString::fromLatin1(c.locale))));
+        CPropSheet sheet(fixture.app, CPanelApp::appletTitle());
+        sheet.show();
+        EXPECT_EQ(sheet.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(qobject_cast<QLabel*>(sheet.statePage()->control(1003))->text(),
+                  QString::fromUtf8(c.failure));
+        EXPECT_EQ(sheet.page(1)->title(), QString::fromUtf8(c.line));
+        EXPECT_EQ(sheet.statePage()->findChild<QGroupBox*>()->title(),
+                  QString::fromUtf8(c.caption));
+        // A description name that does not fit is cut before a whole character.
+        cpl::CplDescription description;
+        fillDescription(description);
+        EXPECT_TRUE(QString::fromUtf8(c.title).startsWith(QString::fromUtf8(description.info)));
+        sheet.reject();
+    }
+    EXPECT_FALSE(fixture.app.loadTranslation(QLocale(QLocale::English)));
+    EXPECT_EQ(CPanelApp::appletTitle(), "ADSL modem information");
 }
 
 TEST(CompanionResources, NamedAfterTheApplet) {
