@@ -6,6 +6,7 @@
 #include "CMyView.h"
 #include "CReportView.h"
 #include "CommandIcons.h"
+#include "KeyboardLocks.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <optional>
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -76,7 +78,7 @@ CMainFrame::CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* se
     createActions();
     createMenus();
     createToolBar();
-    statusBar()->showMessage(tr("Ready"));
+    createStatusBar();
     loadRecentFiles();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::updateCommands);
     updateCommands();
@@ -294,6 +296,38 @@ void CMainFrame::createToolBar() {
     toolBar->addAction(action(Command::About));
     connect(action(Command::Toolbar), &QAction::toggled, toolBar, &QWidget::setVisible);
     connect(toolBar, &QToolBar::visibilityChanged, action(Command::Toolbar), &QAction::setChecked);
+}
+
+void CMainFrame::createStatusBar() {
+    const char* const names[] = {"CAP", "NUM", "SCRL"};
+    for (std::size_t i = 0; i < lockIndicators_.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+        label->setProperty("indicator", QString::fromLatin1(names[i]));
+        statusBar()->addPermanentWidget(label);
+        lockIndicators_[i] = label;
+    }
+    statusBar()->showMessage(tr("Ready"));
+    updateLockIndicators();
+    qApp->installEventFilter(this);
+}
+
+void CMainFrame::updateLockIndicators() {
+    const std::optional<KeyboardLocks> locks = queryKeyboardLocks();
+    const bool on[] = {locks && locks->capsLock, locks && locks->numLock,
+                       locks && locks->scrollLock};
+    for (std::size_t i = 0; i < lockIndicators_.size(); ++i) {
+        lockIndicators_[i]->setText(on[i] ? lockIndicators_[i]->property("indicator").toString()
+                                          : QString());
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ApplicationActivate) {
+        updateLockIndicators();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 CChartDoc* CMainFrame::activeDocument() const {

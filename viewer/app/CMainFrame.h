@@ -15,6 +15,7 @@
 #include <QPrinter>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -110,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CChildFrame* openChartWindow(CChartDoc& document, ChartKind kind);
@@ -128,6 +130,8 @@ private:
     void updateRecentFileActions();
     void openRecentFile();
     void updateWindowList();
+    void createStatusBar();
+    void updateLockIndicators();
 
     modem::ModemLibrary* library_;
     platform::SettingsStore* settings_;
@@ -138,6 +142,7 @@ private:
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> windowListActions_;
+    std::array<QLabel*, 3> lockIndicators_{};
     QStringList recentFiles_;
     QPrinter printer_;
     int untitledCount_ = 0;
