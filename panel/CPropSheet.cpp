@@ -6,6 +6,7 @@
 #include "panel/core/PanelSettings.h"
 #include "platform/ShutdownBroadcastListener.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <QDialogButtonBox>
@@ -101,6 +102,21 @@ CPropSheet::~CPropSheet() {
 void CPropSheet::addPage(CPropertyPage* page) {
     pages_.push_back(page);
     tabs_->addTab(page, page->title());
+    connect(page, &CPropertyPage::modifiedChanged, this, &CPropSheet::updateApplyButton);
+}
+
+void CPropSheet::updateApplyButton() {
+    const bool anyModified = std::any_of(
+        pages_.begin(), pages_.end(), [](const CPropertyPage* page) { return page->isModified(); });
+    buttons_->button(QDialogButtonBox::Apply)->setEnabled(anyModified);
+}
+
+bool CPropSheet::applyAllPages() {
+    bool applied = true;
+    for (CPropertyPage* page : pages_) {
+        applied = page->applyChanges() && applied;
+    }
+    return applied;
 }
 
 CPropertyPage* CPropSheet::page(int index) const {
@@ -156,11 +172,17 @@ void CPropSheet::onOk() {
     if (activePage_ != nullptr && !activePage_->deactivatePage()) {
         return;
     }
+    if (!applyAllPages()) {
+        if (activePage_ != nullptr) {
+            activePage_->activatePage();
+        }
+        return;
+    }
     accept();
 }
 
-void CPropSheet::onApply() {
-    buttons_->button(QDialogButtonBox::Apply)->setEnabled(false);
+bool CPropSheet::onApply() {
+    return applyAllPages();
 }
 
 void CPropSheet::done(int result) {

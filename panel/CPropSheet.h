@@ -63,7 +63,9 @@ private:
     void addPage(CPropertyPage* page);
     void onTabChanged(int index);
     void onOk();
-    void onApply();
+    bool onApply();
+    bool applyAllPages();
+    void updateApplyButton();
     void destroySheet();
     void applyPlacement(const WindowPlacement& placement);
 

@@ -24,6 +24,24 @@ bool CPropertyPage::deactivatePage() {
     return onDeactivate();
 }
 
+void CPropertyPage::setModified(bool modified) {
+    if (modified_ != modified) {
+        modified_ = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+bool CPropertyPage::applyChanges() {
+    if (!modified_) {
+        return true;
+    }
+    if (!onApply()) {
+        return false;
+    }
+    setModified(false);
+    return true;
+}
+
 void CPropertyPage::timerEvent1() {
     onTimer();
 }

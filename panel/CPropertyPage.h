@@ -30,6 +30,12 @@ public:
     void activatePage();
     bool deactivatePage();
 
+    // A page with changes to apply makes the sheet offer Apply; OK and Apply
+    // call applyChanges() on every page that has them.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+    bool applyChanges();
+
     bool isTimerRunning() const { return timer_.isActive(); }
     int timerPeriod() const { return timer_.interval(); }
 
@@ -42,12 +48,17 @@ public slots:
     // One timer event, as the page timer delivers it.
     void timerEvent1();
 
+signals:
+    void modifiedChanged(bool modified);
+
 protected:
     virtual void onInitialise() {}
     virtual void onActivate() {}
     // False keeps the page visible.
     virtual bool onDeactivate() { return true; }
     virtual void onTimer() {}
+    // Stores the page's changes; false keeps them pending.
+    virtual bool onApply() { return true; }
 
     void startPageTimer(int periodMs);
     void stopPageTimer();
@@ -61,6 +72,7 @@ private:
     int dialogId_;
     QString title_;
     bool initialised_ = false;
+    bool modified_ = false;
     QTimer timer_;
 };
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -59,6 +60,20 @@ TEST(PropSheet, SevenPagesInOrderFirstSelected) {
     sheet.show();
     EXPECT_EQ(sheet.activePage(), sheet.page(0));
     EXPECT_EQ(sheet.findChild<QTabWidget*>()->tabText(6), "Information");
+}
+
+TEST(PropSheet, ApplyIsOfferedWhileAPageHasChanges) {
+    PanelFixture fixture;
+    CPropSheet sheet(fixture.app, CPanelApp::appletTitle());
+    sheet.show();
+    auto* apply = sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply);
+    EXPECT_FALSE(apply->isEnabled());
+    sheet.page(5)->setModified(true);
+    EXPECT_TRUE(apply->isEnabled());
+    apply->click();
+    EXPECT_FALSE(sheet.page(5)->isModified());
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_TRUE(sheet.isVisible());
 }
 
 TEST(PropSheet, StartReadsTheSettings) {
