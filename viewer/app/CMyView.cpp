@@ -5,6 +5,8 @@
 #include "CReportView.h"
 #include "QPainterCanvas.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPrinter>
 
@@ -34,8 +36,11 @@ bool CMyView::print(QPrinter& printer) const {
     if (report) {
         report->beginPrinting();
     }
-    for (int page = 1; page <= pageCount(); ++page) {
-        if (page > 1) {
+    // The pages the print dialog asked for; all of them when it asked for none.
+    const int first = std::max(1, printer.fromPage());
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount()) : pageCount();
+    for (int page = first; page <= last; ++page) {
+        if (page > first) {
             printer.newPage();
         }
         printPage(painter, page);

@@ -93,6 +93,17 @@ TEST_F(Printing, PagesFollowTheWindowsOfTheDocument) {
     }
 }
 
+TEST_F(Printing, PrintsOnlyTheChosenPages) {
+    openWindows({true, true, true, 2});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString out = dir.filePath(QStringLiteral("second.pdf"));
+    printer.setOutputFileName(out);
+    printer.setFromTo(2, 2);
+    ASSERT_TRUE(CMyView(document).print(printer));
+    EXPECT_EQ(pdfPageCount(out), 1);
+}
+
 // Draws one page as a printer would, on an image of 100 dots per inch.
 QImage pageImage(const CMyView& pages, int page) {
     QImage image(827, 1169, QImage::Format_RGB32);
