@@ -1,5 +1,7 @@
 #include "AppletHost.h"
 
+#include <algorithm>
+
 namespace hosts {
 
 std::string appletPath(const std::string& argument, const std::string& libraryDirectory) {
@@ -29,7 +31,9 @@ bool AppletHost::start() {
         return false;
     }
     started_ = true;
-    const std::int32_t count = entry_(nullptr, cpl::kGetCount, 0, 0);
+    // A module answering with nonsense gets no more than a sane number of inquiries.
+    constexpr std::int32_t kMostApplets = 64;
+    const std::int32_t count = std::min(entry_(nullptr, cpl::kGetCount, 0, 0), kMostApplets);
     applets_.clear();
     for (std::int32_t i = 0; i < count; ++i) {
         cpl::CplDescription description;
