@@ -48,7 +48,7 @@ void drawGrid(Canvas& canvas, const ChartGeometry& geometry, const ChartSettings
     }
 }
 
-void drawSeries(Canvas& canvas, const ChartGeometry& geometry, const ChartView& chart,
+void drawSeries(Canvas& canvas, const ChartGeometry& geometry, const ChartContent& chart,
                 const ChartPalette& palette) {
     const ChartSettings& settings = chart.settings;
     const ChartSeries& series = chart.series;
@@ -120,7 +120,7 @@ PrintedChartPlace printedChartPlace(ChartKind kind) {
     return {{100, -100}, {100, -300, 1920, -1300}};
 }
 
-void drawChart(Canvas& canvas, const ChartView& chart, const Rect& frame, bool printing,
+void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, bool printing,
                Point titleOrigin) {
     const ChartSettings& settings = chart.settings;
     const int seriesCount = chart.series.seriesCount;

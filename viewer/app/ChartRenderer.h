@@ -34,7 +34,7 @@ PrintedChartPlace printedChartPlace(ChartKind kind);
 
 inline constexpr char kChartFontFace[] = "Arial";
 
-struct ChartView {
+struct ChartContent {
     const ChartSettings& settings;
     const ChartSeries& series;
     std::string_view windowTitle;
@@ -42,7 +42,7 @@ struct ChartView {
 
 // Draws the chart inside `frame`. Nothing is drawn for a chart without series
 // (an invalid snapshot). When printing, the title goes to titleOrigin first.
-void drawChart(Canvas& canvas, const ChartView& chart, const Rect& frame, bool printing,
+void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, bool printing,
                Point titleOrigin = {});
 
 } // namespace viewer
