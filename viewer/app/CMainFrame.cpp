@@ -7,7 +7,6 @@
 #include "CReportView.h"
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
-#include "platform/settings/SettingsStore.h"
 
 #include <optional>
 #include <string>
@@ -45,10 +44,6 @@ namespace {
 const QString kFileFilters = QStringLiteral(
     "ADSL Modem Operational Data (*.cht);;ADSL Modem Operational Data (*.txt) (*.cht)");
 
-std::string recentFilesKey() {
-    return std::string(platform::kPackageKey) + "\\LINESCOPE\\Recent File List";
-}
-
 CChartDoc* documentOf(QMdiSubWindow* window) {
     if (window == nullptr) {
         return nullptr;
@@ -66,7 +61,7 @@ CChartDoc* documentOf(QMdiSubWindow* window) {
 
 CMainFrame::CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* settings,
                        QWidget* parent)
-    : QMainWindow(parent), library_(library), settings_(settings) {
+    : QMainWindow(parent), library_(library), recentFiles_(settings) {
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setObjectName(QStringLiteral("CMainFrame"));
     mdiArea_ = new QMdiArea(this);
@@ -79,7 +74,7 @@ CMainFrame::CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* se
     createMenus();
     createToolBar();
     createStatusBar();
-    loadRecentFiles();
+    updateRecentFileActions();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::updateCommands);
     updateCommands();
 }
@@ -330,6 +325,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+QStringList CMainFrame::recentFiles() const {
+    QStringList files;
+    for (const std::string& file : recentFiles_.files()) {
+        files << QString::fromStdString(file);
+    }
+    return files;
+}
+
 CChartDoc* CMainFrame::activeDocument() const {
     return documentOf(mdiArea_->activeSubWindow());
 }
@@ -392,7 +395,8 @@ CChartDoc* CMainFrame::openDocumentFile(const QString& path) {
                 tr("Cannot open the document %1.\n%2").arg(QDir::toNativeSeparators(path), error));
             return nullptr;
         }
-        addRecentFile(QFileInfo(path).absoluteFilePath());
+        recentFiles_.add(QFileInfo(path).absoluteFilePath().toStdString());
+        updateRecentFileActions();
     }
     CChartDoc* opened = document.release();
     connect(opened, &CChartDoc::lastWindowClosed, opened, &QObject::deleteLater);
@@ -458,7 +462,8 @@ bool CMainFrame::saveDocument(CChartDoc& document, const QString& path) {
             tr("Cannot save the document %1.\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
-    addRecentFile(QFileInfo(path).absoluteFilePath());
+    recentFiles_.add(QFileInfo(path).absoluteFilePath().toStdString());
+    updateRecentFileActions();
     return true;
 }
 
@@ -660,7 +665,6 @@ void CMainFrame::updateCommands() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // Documents are never modified, so closing asks nothing.
     mdiArea_->closeAllSubWindows();
-    saveRecentFiles();
     event->accept();
 }
 
@@ -686,63 +690,22 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     }
 }
 
-void CMainFrame::addRecentFile(const QString& path) {
-    recentFiles_.removeAll(path);
-    recentFiles_.prepend(path);
-    while (recentFiles_.size() > kRecentFileCount) {
-        recentFiles_.removeLast();
-    }
-    updateRecentFileActions();
-    saveRecentFiles();
-}
-
-void CMainFrame::loadRecentFiles() {
-    recentFiles_.clear();
-    if (settings_ != nullptr) {
-        for (int i = 1; i <= kRecentFileCount; ++i) {
-            const auto value = settings_->readValue(platform::SettingsRoot::User, recentFilesKey(),
-                                                    "File" + std::to_string(i));
-            if (value && value->type == platform::SettingValue::Type::String &&
-                !value->text.empty()) {
-                recentFiles_.append(QString::fromStdString(value->text));
-            }
-        }
-    }
-    updateRecentFileActions();
-}
-
-void CMainFrame::saveRecentFiles() {
-    if (settings_ == nullptr) {
-        return;
-    }
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        const std::string name = "File" + std::to_string(i + 1);
-        if (i < recentFiles_.size()) {
-            settings_->writeValue(
-                platform::SettingsRoot::User, recentFilesKey(), name,
-                platform::SettingValue::fromString(recentFiles_[i].toStdString()));
-        } else {
-            settings_->deleteValue(platform::SettingsRoot::User, recentFilesKey(), name);
-        }
-    }
-    settings_->flush(platform::SettingsRoot::User);
-}
-
 void CMainFrame::updateRecentFileActions() {
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* recent = recentFileActions_[static_cast<std::size_t>(i)];
-        if (i < recentFiles_.size()) {
-            recent->setText(
-                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(recentFiles_[i]).fileName()));
-            recent->setData(recentFiles_[i]);
-            recent->setStatusTip(QDir::toNativeSeparators(recentFiles_[i]));
+    const std::vector<std::string>& files = recentFiles_.files();
+    for (std::size_t i = 0; i < recentFileActions_.size(); ++i) {
+        QAction* recent = recentFileActions_[i];
+        if (i < files.size()) {
+            const QString path = QString::fromStdString(files[i]);
+            recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+            recent->setData(path);
+            recent->setStatusTip(QDir::toNativeSeparators(path));
             recent->setVisible(true);
         } else {
             recent->setVisible(false);
         }
     }
     if (recentFileSeparator_ != nullptr) {
-        recentFileSeparator_->setVisible(!recentFiles_.isEmpty());
+        recentFileSeparator_->setVisible(!files.empty());
     }
 }
 
@@ -774,9 +737,8 @@ void CMainFrame::openRecentFile() {
     if (auto* recent = qobject_cast<QAction*>(sender())) {
         const QString path = recent->data().toString();
         if (openDocumentFile(path) == nullptr) {
-            recentFiles_.removeAll(path);
+            recentFiles_.remove(path.toStdString());
             updateRecentFileActions();
-            saveRecentFiles();
         }
     }
 }

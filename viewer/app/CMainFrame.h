@@ -4,6 +4,7 @@
 // the menus, tool bar and status bar, the commands that open documents and
 // their windows, printing, the recent-file list and dropped files.
 
+#include "RecentFileList.h"
 #include "viewer/model/ChartSeries.h"
 
 #include <array>
@@ -34,7 +35,6 @@ class CChildFrame;
 
 // The application title, also the caption the running copy is found by.
 inline constexpr char kApplicationTitle[] = "ADSL Modem Line Operational Data";
-inline constexpr int kRecentFileCount = 4;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -78,7 +78,7 @@ public:
     QList<CChartDoc*> documents() const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(Command command) const;
-    QStringList recentFiles() const { return recentFiles_; }
+    QStringList recentFiles() const;
     QPrinter& printer() { return printer_; }
     // Where failures to open or save a file are told; a message box by default.
     void setMessageSink(std::function<void(const QString&)> sink) {
@@ -124,9 +124,6 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
-    void addRecentFile(const QString& path);
-    void loadRecentFiles();
-    void saveRecentFiles();
     void updateRecentFileActions();
     void openRecentFile();
     void updateWindowList();
@@ -134,16 +131,15 @@ private:
     void updateLockIndicators();
 
     modem::ModemLibrary* library_;
-    platform::SettingsStore* settings_;
     QMdiArea* mdiArea_ = nullptr;
     std::array<QAction*, static_cast<int>(Command::About) + 1> actions_{};
-    std::array<QAction*, kRecentFileCount> recentFileActions_{};
+    std::array<QAction*, RecentFileList::kCapacity> recentFileActions_{};
     QAction* recentFileSeparator_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> windowListActions_;
     std::array<QLabel*, 3> lockIndicators_{};
-    QStringList recentFiles_;
+    RecentFileList recentFiles_;
     QPrinter printer_;
     int untitledCount_ = 0;
     std::function<void(const QString&)> messageSink_;
