@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,18 @@ std::string programDirectory() {
     return error ? std::string() : self.parent_path().string();
 }
 
+// The usual places, and the suite's library folder of an installed copy
+// before the system paths.
+std::vector<std::string> libraryCandidates() {
+    const std::string programDir = programDirectory();
+    std::vector<std::string> candidates = modem::defaultLibraryCandidates(programDir);
+    if (!programDir.empty()) {
+        candidates.insert(candidates.end() - 1,
+                          programDir + "/../" ADSL_INSTALL_LIBDIR "/libriredur.so");
+    }
+    return candidates;
+}
+
 std::int32_t useIsdnSetting() {
     const auto store = platform::openSystemSettings();
     return linkpanel::readPanelSettings(*store).useIsdn;
@@ -109,10 +122,11 @@ int main(int argc, char** argv) {
     }
 
     modem::DynamicModemLibrary library;
-    if (!library.loadFirst(modem::defaultLibraryCandidates(programDirectory()))) {
+    if (!library.loadFirst(libraryCandidates())) {
         std::fprintf(stderr,
                      "adslstat: the modem library libriredur.so was not found (looked at "
-                     "$RIREDUR_LIBRARY, beside adslstat and in the system library paths)\n");
+                     "$RIREDUR_LIBRARY, beside adslstat, in the suite's library folder and in "
+                     "the system library paths)\n");
         return 1;
     }
 
