@@ -75,7 +75,11 @@ void CReportView::buildReport() {
     block.setLeftMargin(indent);
     block.setTextIndent(-indent);
     cursor.setBlockFormat(block);
-    cursor.insertText(QString::fromLatin1(buildReportText(document_.snapshot())));
+    // A vendor code byte of 0 gives a NUL character, which a text window
+    // cannot show; it shows as nothing and the line keeps its break.
+    QString text = QString::fromLatin1(buildReportText(document_.snapshot()));
+    text.remove(QChar(u'\0'));
+    cursor.insertText(text);
     setTextCursor(QTextCursor(document()));
 }
 

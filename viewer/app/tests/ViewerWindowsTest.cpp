@@ -346,6 +346,21 @@ TEST(ViewerApp, MissingLibraryLeavesNoEntryPoints) {
     EXPECT_EQ(app.library(), nullptr);
 }
 
+TEST(ViewerReport, ZeroVendorCodeShowsNothingAndKeepsTheLineBreak) {
+    LineSnapshot snapshot = testing::realisticSnapshot();
+    // G.dmt line whose far end gave no vendor code.
+    for (std::size_t b = 4; b < 8; ++b) {
+        snapshot.bytes()[LineSnapshot::kFarEndIdentityOffset + b] = std::byte{0};
+    }
+    CChartDoc document;
+    document.setSnapshot(snapshot);
+    CReportView view(document);
+    const QString text = view.toPlainText();
+    EXPECT_FALSE(text.contains(QChar(u'\0')));
+    EXPECT_TRUE(text.contains("Vendor Code                    :\t\nVendor Country Code"))
+        << text.toStdString();
+}
+
 TEST(ViewerReport, FrameShowsThirtyNineLinesOfTheReportFont) {
     CChartDoc document;
     CReportView view(document);
