@@ -1,7 +1,10 @@
 #include "panel/core/PanelSettings.h"
 
+#include "CaseName.h"
 #include "panel/core/Placement.h"
 #include "platform/settings/MemorySettingsStore.h"
+
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,10 @@ const PlacementCase kPlacementCases[] = {
     {"other start-up keeps its own state otherwise", {1, 200, 150}, 7, at(7, 200, 150, 7)},
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RestorePlacementTable : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(RestorePlacementTable, AppliesSavedValuesClampAndShowState) {
@@ -137,7 +144,8 @@ TEST_P(RestorePlacementTable, AppliesSavedValuesClampAndShowState) {
     EXPECT_EQ(restorePlacement(kCurrent, c.saved, kScreen, c.startup), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RestorePlacementTable, ::testing::ValuesIn(kPlacementCases));
+INSTANTIATE_TEST_SUITE_P(Cases, RestorePlacementTable, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& row) { return testing::caseName(row.param.name); });
 
 } // namespace
 } // namespace linkpanel

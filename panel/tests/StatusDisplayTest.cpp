@@ -1,9 +1,11 @@
 #include "panel/core/StatusDisplay.h"
 
+#include "CaseName.h"
 #include "panel/core/StatusTracker.h"
 #include "panel/modem/testing/ScriptedModemLibrary.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,10 @@ const DisplayCase kDisplayCases[] = {
             {{kStart, false}, {kStop, false}})},
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StatusDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(StatusDisplay, WritesWhatChanged) {
@@ -128,7 +134,8 @@ TEST_P(StatusDisplay, WritesWhatChanged) {
     EXPECT_EQ(statusDisplayUpdate(c.shown, c.next, c.rates), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatusDisplay, ::testing::ValuesIn(kDisplayCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StatusDisplay, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& row) { return testing::caseName(row.param.name); });
 
 TEST(StatusDisplayTexts, HardwareFailuresAndDiagnostics) {
     const struct {
