@@ -82,16 +82,8 @@ std::string programDirectory() {
     return error ? std::string() : self.parent_path().string();
 }
 
-// The usual places, and the suite's library folder of an installed copy
-// before the system paths.
 std::vector<std::string> libraryCandidates() {
-    const std::string programDir = programDirectory();
-    std::vector<std::string> candidates = modem::defaultLibraryCandidates(programDir);
-    if (!programDir.empty()) {
-        candidates.insert(candidates.end() - 1,
-                          programDir + "/../" ADSL_INSTALL_LIBDIR "/libriredur.so");
-    }
-    return candidates;
+    return modem::defaultLibraryCandidates(programDirectory());
 }
 
 std::int32_t useIsdnSetting() {

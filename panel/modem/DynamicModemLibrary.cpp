@@ -178,7 +178,10 @@ std::vector<std::string> defaultLibraryCandidates(const std::string& programDir)
         candidates.emplace_back(configured);
     }
     if (!programDir.empty()) {
+        // Beside the program in a build tree, in the suite's library folder
+        // of an installed copy.
         candidates.push_back(programDir + "/" + kLibraryFileName);
+        candidates.push_back(programDir + "/../" ADSL_INSTALL_LIBDIR "/" + kLibraryFileName);
     }
     candidates.emplace_back(kLibraryFileName);
     return candidates;

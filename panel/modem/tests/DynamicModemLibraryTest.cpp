@@ -121,11 +121,14 @@ TEST_F(ModemLibraryCandidates, EnvironmentThenProgramFolderThenSystem) {
     ::setenv("RIREDUR_LIBRARY", "/opt/test/libriredur-test.so", 1);
     EXPECT_THAT(defaultLibraryCandidates("/usr/lib/suite"),
                 ElementsAre("/opt/test/libriredur-test.so", "/usr/lib/suite/libriredur.so",
+                            "/usr/lib/suite/../" ADSL_INSTALL_LIBDIR "/libriredur.so",
                             "libriredur.so"));
 
     ::unsetenv("RIREDUR_LIBRARY");
     EXPECT_THAT(defaultLibraryCandidates("/usr/lib/suite"),
-                ElementsAre("/usr/lib/suite/libriredur.so", "libriredur.so"));
+                ElementsAre("/usr/lib/suite/libriredur.so",
+                            "/usr/lib/suite/../" ADSL_INSTALL_LIBDIR "/libriredur.so",
+                            "libriredur.so"));
 
     ::setenv("RIREDUR_LIBRARY", "", 1);
     EXPECT_THAT(defaultLibraryCandidates(""), ElementsAre("libriredur.so"));
