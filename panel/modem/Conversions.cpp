@@ -122,10 +122,12 @@ double echoNoiseDb(float echoNoise, double scale) {
 }
 
 double receivePathDb(float real, float imag, double scale) {
+    // The terms are summed imaginary part first, each divided by the scale
+    // twice: when both parts are NaN the sign printed is the imaginary part's.
     const double re = real;
     const double im = imag;
     return 20.0 *
-           std::log10(std::sqrt(re * re / (scale * scale) + im * im / (scale * scale) + 0.000001));
+           std::log10(std::sqrt(im * im / scale / scale + re * re / scale / scale + 0.000001));
 }
 
 CarrierCurves carrierCurves(const CarrierMeasurements& measurements, double scale) {

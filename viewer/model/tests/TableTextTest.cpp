@@ -3,6 +3,8 @@
 #include "SnapshotFixtures.h"
 #include "viewer/model/DocumentTitle.h"
 
+#include <bit>
+#include <cstdint>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,37 @@ TEST(TableText, Power) {
     EXPECT_EQ(lines[2 + 32], "138.0000\t-60.000\t-60.000\t0.000");
     EXPECT_EQ(lines[2 + 40], "172.5000\t-20.000\t13.979\t33.979");
     EXPECT_EQ(lines[2 + 255], "1099.6875\t0.000\t0.000\t0.000");
+}
+
+// Measurements from a damaged file print as C's printf prints them, sign of a
+// NaN included; the curves are computed in double, so a float near its
+// largest value squares without overflow.
+TEST(TableText, PowerRowOfOddMeasurements) {
+    struct Case {
+        std::uint32_t echoNoise, real, imag;
+        const char* row;
+    };
+    const Case cases[] = {
+        {0x3C23D70A, 0x40400000, 0x40800000, "172.5000\t-20.000\t13.979\t33.979"},
+        {0x7FC00000, 0x40400000, 0x40800000, "172.5000\tnan\t13.979\tnan"},
+        {0xBF800000, 0x40400000, 0x40800000, "172.5000\tnan\t13.979\tnan"}, // -1.0
+        {0x7F800000, 0x40400000, 0x40800000, "172.5000\tinf\t13.979\t-inf"},
+        {0x3C23D70A, 0x7F800001, 0xFFC00000, "172.5000\t-20.000\t-nan\t-nan"}, // NaN, -NaN
+        {0x3C23D70A, 0xFFC00000, 0x7FC00000, "172.5000\t-20.000\tnan\tnan"},   // -NaN, NaN
+        {0x3C23D70A, 0x7F800000, 0x40800000, "172.5000\t-20.000\tinf\tinf"},
+        {0x3C23D70A, 0x7F61BE72, 0x40800000, "172.5000\t-20.000\t769.544\t789.544"},
+        {0x358637BD, 0x00000000, 0x00000000, "172.5000\t-56.990\t-60.000\t-3.010"},
+    };
+    for (const Case& c : cases) {
+        testing::SampleLine line = testing::sampleLine();
+        line.measurements.echoNoise[40] = std::bit_cast<float>(c.echoNoise);
+        line.measurements.receivePathReal[40] = std::bit_cast<float>(c.real);
+        line.measurements.receivePathImag[40] = std::bit_cast<float>(c.imag);
+        const auto lines = linesOf(table(ChartKind::Power, testing::sampleSnapshot(line)));
+        ASSERT_EQ(lines.size(), 258u);
+        EXPECT_EQ(lines[2 + 40], c.row)
+            << std::hex << c.echoNoise << " " << c.real << " " << c.imag;
+    }
 }
 
 TEST(TableText, InvalidSnapshotGivesTitleAndHeaderOnly) {
