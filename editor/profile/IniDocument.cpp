@@ -193,6 +193,26 @@ void IniDocument::insertLine(std::size_t at, std::string text) {
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   classify(std::move(text), lineEnding_));
+    keepLinesApart(at + 1);
+}
+
+void IniDocument::removeLine(std::size_t at) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+    keepLinesApart(at);
+}
+
+void IniDocument::keepLinesApart(std::size_t next) {
+    // In a file of mixed line breaks, a lone CR that comes to stand before the
+    // LF of an empty line would read back as one CRLF, and the empty line
+    // would be lost; the CR then takes its LF along.
+    if (next == 0 || next >= lines_.size()) {
+        return;
+    }
+    Line& before = lines_[next - 1];
+    const Line& after = lines_[next];
+    if (before.ending == "\r" && after.text.empty() && after.ending == "\n") {
+        before.ending = "\r\n";
+    }
 }
 
 bool IniDocument::writeString(std::string_view section, std::string_view key,
@@ -229,7 +249,7 @@ void IniDocument::deleteKey(std::string_view section, std::string_view key) {
         return;
     }
     if (const auto line = findKey(*header, key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+        removeLine(*line);
     }
 }
 

@@ -89,6 +89,8 @@ private:
     std::size_t sectionEnd(std::size_t header) const;
     std::optional<std::size_t> findKey(std::size_t header, std::string_view key) const;
     void insertLine(std::size_t at, std::string text);
+    void removeLine(std::size_t at);
+    void keepLinesApart(std::size_t next);
 
     std::vector<Line> lines_;
     std::string lineEnding_ = "\r\n";
