@@ -407,8 +407,11 @@ def random_case(rng, index):
         return "old layout cut to %d bytes" % size, old[:size]
     header = rng.choice([(3488, 256), (3480, 512), (0, 512), (3488, 513),
                          (0, 0), (rng.getrandbits(32), rng.getrandbits(32))])
-    if rng.random() < 0.3:
-        return "longer file", image + bytes(rng.getrandbits(8) for _ in range(rng.randint(1, 50)))
+    extra = bytes(rng.getrandbits(8) for _ in range(rng.randint(1, 50)))
+    if rng.random() < 0.2:
+        return "longer file", image + extra
+    if rng.random() < 0.2:
+        return "longer file, old layout", old_layout(image, rng) + extra
     return "unknown header %d/%d" % header, struct.pack("<II", *header) + image[8:]
 
 
