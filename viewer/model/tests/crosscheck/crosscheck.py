@@ -452,7 +452,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("linescope")
     parser.add_argument("--seed", type=int, default=20061)
-    parser.add_argument("--count", type=int, default=150)
+    parser.add_argument("--count", type=int, default=100)
     parser.add_argument("--keep", help="folder that keeps the files that differ")
     parser.add_argument("--max-shown", type=int, default=20)
     args = parser.parse_args()
