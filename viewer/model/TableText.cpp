@@ -1,7 +1,9 @@
 #include "TableText.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 namespace viewer {
 
@@ -49,6 +51,13 @@ private:
     std::string text_;
 };
 
+// A measurement that is not a number prints as "nan". Its sign bit says
+// nothing about the line and depends on how the compiler ordered the
+// arithmetic, so it is dropped to keep the text the same on every build.
+double printable(double value) {
+    return std::isnan(value) ? std::numeric_limits<double>::quiet_NaN() : value;
+}
+
 } // namespace
 
 std::string buildTableText(std::string_view windowTitle, const ChartSeries& series) {
@@ -66,8 +75,8 @@ std::string buildTableText(std::string_view windowTitle, const ChartSeries& seri
     for (int i = 0; i < series.pointCount && i < kPointCount && !text.full(); ++i) {
         text.append("%.4f\t", carrierFrequencyKhz(i));
         for (int s = 0; s <= last; ++s) {
-            const double value =
-                series.values[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)];
+            const double value = printable(
+                series.values[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]);
             if (power) {
                 text.append(s < last ? "%.3f\t" : "%.3f\n", value);
             } else {

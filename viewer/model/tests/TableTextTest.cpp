@@ -56,9 +56,9 @@ TEST(TableText, Power) {
     EXPECT_EQ(lines[2 + 255], "1099.6875\t0.000\t0.000\t0.000");
 }
 
-// Measurements from a damaged file print as C's printf prints them, sign of a
-// NaN included; the curves are computed in double, so a float near its
-// largest value squares without overflow.
+// Measurements from a damaged file print as C's printf prints them, except
+// that a NaN is always "nan", whatever its sign; the curves are computed in
+// double, so a float near its largest value squares without overflow.
 TEST(TableText, PowerRowOfOddMeasurements) {
     struct Case {
         std::uint32_t echoNoise, real, imag;
@@ -69,7 +69,7 @@ TEST(TableText, PowerRowOfOddMeasurements) {
         {0x7FC00000, 0x40400000, 0x40800000, "172.5000\tnan\t13.979\tnan"},
         {0xBF800000, 0x40400000, 0x40800000, "172.5000\tnan\t13.979\tnan"}, // -1.0
         {0x7F800000, 0x40400000, 0x40800000, "172.5000\tinf\t13.979\t-inf"},
-        {0x3C23D70A, 0x7F800001, 0xFFC00000, "172.5000\t-20.000\t-nan\t-nan"}, // NaN, -NaN
+        {0x3C23D70A, 0x7F800001, 0xFFC00000, "172.5000\t-20.000\tnan\tnan"}, // NaN, -NaN
         {0x3C23D70A, 0xFFC00000, 0x7FC00000, "172.5000\t-20.000\tnan\tnan"},   // -NaN, NaN
         {0x3C23D70A, 0x7F800000, 0x40800000, "172.5000\t-20.000\tinf\tinf"},
         {0x3C23D70A, 0x7F61BE72, 0x40800000, "172.5000\t-20.000\t769.544\t789.544"},

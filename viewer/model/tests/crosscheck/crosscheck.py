@@ -10,9 +10,8 @@ each file and compares the outputs byte for byte.
 
 Exit status 0 when every output matches, 1 when some differ, 2 on bad usage.
 Only the Python standard library is used; log10 and sqrt come from the C
-math library through ctypes so that non-finite results carry the same sign
-as in a C program (log10 of a negative number is a NaN with the sign bit set
-on x86-64).
+math library through ctypes so that infinities come out as in a C program.
+A NaN prints as "nan" whatever its sign.
 """
 
 import argparse
@@ -49,9 +48,11 @@ def c_sqrt(x):
 # printf as C does it
 
 def c_float(fmt, value):
-    """fmt is a '%.Nf' format; C spells non-finite values nan, -nan, inf, -inf."""
+    """fmt is a '%.Nf' format; C spells infinities inf and -inf. A NaN prints
+    as "nan" whatever its sign bit, which depends on how a compiler ordered
+    the arithmetic."""
     if math.isnan(value):
-        return "-nan" if math.copysign(1.0, value) < 0 else "nan"
+        return "nan"
     if math.isinf(value):
         return "-inf" if value < 0 else "inf"
     return fmt % value
