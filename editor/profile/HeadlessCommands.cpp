@@ -11,7 +11,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-int show(const std::string& path, std::ostream& out, std::ostream& err, FileSystem& files) {
+int show(const std::string& path, std::ostream& out, std::ostream& err, platform::FileSystem& files) {
     ProfileModel model;
     if (!ReadProfile(model, path, files)) {
         err << "profilekit: " << files.readFile(path).error << "\n";
@@ -21,20 +21,20 @@ int show(const std::string& path, std::ostream& out, std::ostream& err, FileSyst
     return kExitOk;
 }
 
-int upgrade(const std::string& path, std::ostream& err, FileSystem& files) {
+int upgrade(const std::string& path, std::ostream& err, platform::FileSystem& files) {
     ProfileModel model;
     if (!ReadProfile(model, path, files)) {
         err << "profilekit: " << files.readFile(path).error << "\n";
         return kExitFailure;
     }
-    if (const IoResult saved = WriteProfile(model, path, files); !saved) {
+    if (const platform::IoResult saved = WriteProfile(model, path, files); !saved) {
         err << "profilekit: " << saved.error << "\n";
         return kExitFailure;
     }
     return kExitOk;
 }
 
-int list(const std::string& directory, std::ostream& out, std::ostream& err, FileSystem& files) {
+int list(const std::string& directory, std::ostream& out, std::ostream& err, platform::FileSystem& files) {
     const auto info = files.status(directory);
     if (!info || !info->isDirectory) {
         err << "profilekit: " << directory << " is not a directory\n";
@@ -57,7 +57,7 @@ void printHeadlessUsage(std::ostream& err) {
 }
 
 std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                                      std::ostream& err, FileSystem& files) {
+                                      std::ostream& err, platform::FileSystem& files) {
     if (arguments.empty()) {
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 //   list DIR      "file name<TAB>description" of each listable profile, in list order
 // Exit status 0 on success, 1 when a file cannot be read or written, 2 on bad usage.
 
-#include "FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <optional>
 #include <ostream>
@@ -21,7 +21,7 @@ namespace profile {
 // option ("-..."), which belongs to the window toolkit.
 std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                       std::ostream& err,
-                                      FileSystem& files = FileSystem::standard());
+                                      platform::FileSystem& files = platform::FileSystem::standard());
 
 void printHeadlessUsage(std::ostream& err);
 

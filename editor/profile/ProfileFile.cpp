@@ -168,33 +168,33 @@ void WriteProfile(const ProfileModel& model, IniDocument& document) {
                 model.AltDNSServer);
 }
 
-bool ReadProfile(ProfileModel& model, const std::string& path, FileSystem& files) {
-    const FileSystem::ReadResult file = files.readFile(path);
-    const bool readable = file.status == FileSystem::ReadStatus::Ok;
+bool ReadProfile(ProfileModel& model, const std::string& path, platform::FileSystem& files) {
+    const platform::FileSystem::ReadResult file = files.readFile(path);
+    const bool readable = file.status == platform::FileSystem::ReadStatus::Ok;
     ReadProfile(model, readable ? IniDocument::parse(file.contents) : IniDocument{});
-    return readable || file.status == FileSystem::ReadStatus::Missing;
+    return readable || file.status == platform::FileSystem::ReadStatus::Missing;
 }
 
-IoResult WriteProfile(const ProfileModel& model, const std::string& path, FileSystem& files) {
-    const FileSystem::ReadResult file = files.readFile(path);
-    if (file.status == FileSystem::ReadStatus::Failed) {
-        return IoResult::failure(file.error);
+platform::IoResult WriteProfile(const ProfileModel& model, const std::string& path, platform::FileSystem& files) {
+    const platform::FileSystem::ReadResult file = files.readFile(path);
+    if (file.status == platform::FileSystem::ReadStatus::Failed) {
+        return platform::IoResult::failure(file.error);
     }
-    const bool exists = file.status == FileSystem::ReadStatus::Ok;
+    const bool exists = file.status == platform::FileSystem::ReadStatus::Ok;
     if (exists && files.isReadOnly(path)) {
-        return IoResult::failure("cannot write " + path + ": the file is read-only");
+        return platform::IoResult::failure("cannot write " + path + ": the file is read-only");
     }
     IniDocument document = exists ? IniDocument::parse(file.contents) : IniDocument{};
     WriteProfile(model, document);
     std::string text = document.text();
     if (exists && text == file.contents) {
-        return IoResult::success();
+        return platform::IoResult::success();
     }
     return files.replaceFile(path, text);
 }
 
-std::optional<std::string> IsListableProfile(const std::string& path, FileSystem& files) {
-    const std::string name = baseNameOf(path);
+std::optional<std::string> IsListableProfile(const std::string& path, platform::FileSystem& files) {
+    const std::string name = platform::baseNameOf(path);
     if (name.empty() || name.front() == '.' || !endsWithNoCase(name, ".ins")) {
         return std::nullopt;
     }
@@ -202,8 +202,8 @@ std::optional<std::string> IsListableProfile(const std::string& path, FileSystem
     if (!info || !info->isRegular) {
         return std::nullopt;
     }
-    const FileSystem::ReadResult file = files.readFile(path);
-    if (file.status != FileSystem::ReadStatus::Ok) {
+    const platform::FileSystem::ReadResult file = files.readFile(path);
+    if (file.status != platform::FileSystem::ReadStatus::Ok) {
         return std::nullopt;
     }
     const IniDocument document = IniDocument::parse(file.contents);

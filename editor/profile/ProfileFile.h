@@ -4,7 +4,7 @@
 // model, the exact order in which a save sets and deletes the keys the editor
 // owns, and the rule that says whether a file is a profile at all.
 
-#include "FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "IniDocument.h"
 #include "ProfileModel.h"
 
@@ -24,17 +24,17 @@ void WriteProfile(const ProfileModel& model, IniDocument& document);
 // defaults. False when the file exists but cannot be read (the model then
 // holds the defaults too).
 bool ReadProfile(ProfileModel& model, const std::string& path,
-                 FileSystem& files = FileSystem::standard());
+                 platform::FileSystem& files = platform::FileSystem::standard());
 // Applies the owned keys to the file's text and replaces the file atomically.
 // A file that cannot be read or written is left as it was and the failure is
 // returned.
-IoResult WriteProfile(const ProfileModel& model, const std::string& path,
-                      FileSystem& files = FileSystem::standard());
+platform::IoResult WriteProfile(const ProfileModel& model, const std::string& path,
+                      platform::FileSystem& files = platform::FileSystem::standard());
 
 // The description of the file when it is a profile the lists show: a regular,
 // non-hidden "*.ins" file whose version reads "1.0" or "1.1" and whose
 // description is not empty.
 std::optional<std::string> IsListableProfile(const std::string& path,
-                                             FileSystem& files = FileSystem::standard());
+                                             platform::FileSystem& files = platform::FileSystem::standard());
 
 } // namespace profile

@@ -59,7 +59,7 @@ DirectoryEnvironment DirectoryEnvironment::fromProcess() {
             environmentValue("HOME")};
 }
 
-std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, FileSystem& files) {
+std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, platform::FileSystem& files) {
     if (environment.systemDirectory) {
         return *environment.systemDirectory;
     }
@@ -78,7 +78,7 @@ std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, File
 }
 
 std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
-                                    const DirectoryEnvironment& environment, FileSystem& files) {
+                                    const DirectoryEnvironment& environment, platform::FileSystem& files) {
     std::string directory;
     const auto configured = settings.readValue(platform::SettingsRoot::Machine,
                                                platform::kPackageKey, kInsSourcePathValue);
@@ -94,7 +94,7 @@ std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
     return directory;
 }
 
-std::vector<ProfileEntry> ScanProfiles(const std::string& directory, FileSystem& files) {
+std::vector<ProfileEntry> ScanProfiles(const std::string& directory, platform::FileSystem& files) {
     std::vector<ProfileEntry> found;
     const std::string base = withTrailingSlash(directory);
     for (std::string& name : files.listDirectory(directory)) {
@@ -135,19 +135,19 @@ NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list)
     return result;
 }
 
-IoResult DeleteProfileFile(const std::string& directory, std::string_view name, FileSystem& files) {
+platform::IoResult DeleteProfileFile(const std::string& directory, std::string_view name, platform::FileSystem& files) {
     const auto path = ProfilePath(directory, name);
     if (!path) {
-        return IoResult::failure(
+        return platform::IoResult::failure(
             std::string("not a file name of the profile directory: ").append(name));
     }
     return files.removeFile(*path);
 }
 
 ImportResult ImportProfileFile(const std::string& directory, const std::string& sourcePath,
-                               const ProfileList& listed, FileSystem& files) {
+                               const ProfileList& listed, platform::FileSystem& files) {
     ImportResult result;
-    result.name = baseNameOf(sourcePath);
+    result.name = platform::baseNameOf(sourcePath);
     if (!IsPlainFileName(result.name)) {
         result.error = "not a file that can be imported: " + sourcePath;
         return result;
@@ -156,14 +156,14 @@ ImportResult ImportProfileFile(const std::string& directory, const std::string& 
         result.outcome = ImportResult::Outcome::Duplicate;
         return result;
     }
-    const FileSystem::ReadResult source = files.readFile(sourcePath);
-    if (source.status != FileSystem::ReadStatus::Ok) {
+    const platform::FileSystem::ReadResult source = files.readFile(sourcePath);
+    if (source.status != platform::FileSystem::ReadStatus::Ok) {
         result.error = source.error;
         return result;
     }
     const auto sourceStatus = files.status(sourcePath);
     const mode_t mode = sourceStatus ? (sourceStatus->mode & 0777) : 0666;
-    if (const IoResult created =
+    if (const platform::IoResult created =
             files.createFile(withTrailingSlash(directory) + result.name, source.contents, mode);
         !created) {
         result.error = created.error;
@@ -173,16 +173,16 @@ ImportResult ImportProfileFile(const std::string& directory, const std::string& 
     return result;
 }
 
-IoResult ExportProfileFile(const std::string& directory, std::string_view name,
-                           const std::string& targetPath, FileSystem& files) {
+platform::IoResult ExportProfileFile(const std::string& directory, std::string_view name,
+                           const std::string& targetPath, platform::FileSystem& files) {
     const auto path = ProfilePath(directory, name);
     if (!path) {
-        return IoResult::failure(
+        return platform::IoResult::failure(
             std::string("not a file name of the profile directory: ").append(name));
     }
-    const FileSystem::ReadResult source = files.readFile(*path);
-    if (source.status != FileSystem::ReadStatus::Ok) {
-        return IoResult::failure(source.error);
+    const platform::FileSystem::ReadResult source = files.readFile(*path);
+    if (source.status != platform::FileSystem::ReadStatus::Ok) {
+        return platform::IoResult::failure(source.error);
     }
     return files.replaceFile(targetPath, source.contents);
 }

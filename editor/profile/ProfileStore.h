@@ -6,7 +6,7 @@
 // the caller. File names are checked so that nothing outside the profile
 // directory is ever read, written or deleted through them.
 
-#include "FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "ProfileList.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -33,7 +33,7 @@ inline constexpr std::string_view kInsSourcePathValue = "InsSourcePath";
 // default, or the user's data directory when the shared one cannot be created
 // or written by this user (said once on stderr).
 std::string ResolveSystemDirectory(const DirectoryEnvironment& environment,
-                                   FileSystem& files = FileSystem::standard());
+                                   platform::FileSystem& files = platform::FileSystem::standard());
 
 // The profile directory, ending in '/', created when missing: InsSourcePath of
 // the machine settings when it holds a text, else "InsFiles" in the system
@@ -41,11 +41,11 @@ std::string ResolveSystemDirectory(const DirectoryEnvironment& environment,
 std::string ResolveProfileDirectory(
     const platform::SettingsStore& settings,
     const DirectoryEnvironment& environment = DirectoryEnvironment::fromProcess(),
-    FileSystem& files = FileSystem::standard());
+    platform::FileSystem& files = platform::FileSystem::standard());
 
 // The listable profiles of the directory, sorted as the editor lists them.
 std::vector<ProfileEntry> ScanProfiles(const std::string& directory,
-                                       FileSystem& files = FileSystem::standard());
+                                       platform::FileSystem& files = platform::FileSystem::standard());
 
 // A bare file name that stays inside the directory: not empty, no '/' or '\\',
 // not "." or "..", no NUL.
@@ -64,8 +64,8 @@ struct NewFileName {
 NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list);
 
 // Removes directory + name.
-IoResult DeleteProfileFile(const std::string& directory, std::string_view name,
-                           FileSystem& files = FileSystem::standard());
+platform::IoResult DeleteProfileFile(const std::string& directory, std::string_view name,
+                           platform::FileSystem& files = platform::FileSystem::standard());
 
 struct ImportResult {
     enum class Outcome { Imported, Duplicate, Failed };
@@ -79,11 +79,11 @@ struct ImportResult {
 // name is there already.
 ImportResult ImportProfileFile(const std::string& directory, const std::string& sourcePath,
                                const ProfileList& listed,
-                               FileSystem& files = FileSystem::standard());
+                               platform::FileSystem& files = platform::FileSystem::standard());
 
 // Copies directory + name to the target, replacing it atomically.
-IoResult ExportProfileFile(const std::string& directory, std::string_view name,
+platform::IoResult ExportProfileFile(const std::string& directory, std::string_view name,
                            const std::string& targetPath,
-                           FileSystem& files = FileSystem::standard());
+                           platform::FileSystem& files = platform::FileSystem::standard());
 
 } // namespace profile

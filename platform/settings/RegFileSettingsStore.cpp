@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "RegDocument.h"
+#include "platform/files/FileSystem.h"
 
 #include <atomic>
 #include <cerrno>
@@ -63,21 +64,6 @@ public:
 private:
     int fd_;
 };
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 bool fsyncPath(const std::string& path, int flags) {
     Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
@@ -277,30 +263,7 @@ private:
     }
 
     static bool replaceWith(const std::string& file, const std::string& text) {
-        static std::atomic<unsigned> counter{0};
-        const std::string folder = parentFolder(file);
-        const std::string name = file.substr(file.find_last_of('/') + 1);
-        const std::string temporary = folder + "/." + name + ".tmp-" + std::to_string(::getpid()) +
-                                      "-" + std::to_string(counter++);
-        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.valid()) {
-            return false;
-        }
-        struct stat old {};
-        if (::stat(file.c_str(), &old) == 0) {
-            // The new file keeps the old one's permissions and, where allowed, its owner.
-            (void)::fchmod(fd.get(), old.st_mode & 07777);
-            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-                (void)::fchown(fd.get(), old.st_uid, old.st_gid);
-            }
-        }
-        const bool written = writeAll(fd.get(), text) && ::fsync(fd.get()) == 0;
-        const bool closed = ::close(fd.release()) == 0;
-        if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        return true;
+        return FileSystem::standard().replaceFile(file, text).ok;
     }
 
     std::string path_;

@@ -1,9 +1,10 @@
 #include "ChtFile.h"
 
+#include "platform/files/FileSystem.h"
+
 #include "panel/modem/ByteOrder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -139,53 +140,12 @@ bool writeChtFile(const std::string& path, const LineSnapshot& snapshot, std::st
 
 bool writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
                          std::string& error) {
-    // The temporary is created with the usual permissions of a new file (the
-    // umask applies), beside the target so that the rename stays atomic.
-    static std::atomic<unsigned> counter{0};
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            break;
-        }
+    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const platform::IoResult written = platform::FileSystem::standard().replaceFile(path, contents);
+    if (!written) {
+        error = written.error;
     }
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const auto fail = [&](const char* what) {
-        error = std::string(what) + " " + path + ": " + std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        ::unlink(temporary.c_str());
-        return false;
-    };
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put < 0) {
-            return fail("cannot write");
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0) {
-        return fail("cannot write");
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        return fail("cannot write");
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        return fail("cannot replace");
-    }
-    return true;
+    return written.ok;
 }
 
 } // namespace viewer

@@ -349,19 +349,19 @@ TEST(ProfileFileOnDisk, SaveThroughALinkKeepsTheLink) {
 }
 
 // A disk that takes no more bytes, or takes them and then fails to flush.
-class FullDisk : public FileSystem {
+class FullDisk : public platform::FileSystem {
 public:
     explicit FullDisk(bool failOnSync) : failOnSync_(failOnSync) {}
 
 protected:
     ssize_t writeSome(int fd, const char* data, std::size_t size) override {
         if (failOnSync_) {
-            return FileSystem::writeSome(fd, data, size);
+            return platform::FileSystem::writeSome(fd, data, size);
         }
         // A short write first, as a filling disk gives, then no room at all.
         if (!wroteSome_ && size > 1) {
             wroteSome_ = true;
-            return FileSystem::writeSome(fd, data, 1);
+            return platform::FileSystem::writeSome(fd, data, 1);
         }
         errno = ENOSPC;
         return -1;
@@ -371,7 +371,7 @@ protected:
             errno = EIO;
             return -1;
         }
-        return FileSystem::syncFile(fd);
+        return platform::FileSystem::syncFile(fd);
     }
 
 private:
@@ -388,7 +388,7 @@ TEST(ProfileFileOnDisk, FailedSaveLeavesTheFileAsItWas) {
         FullDisk disk(failOnSync);
         ProfileModel model;
         model.ServiceName = "lost";
-        const IoResult result = WriteProfile(model, path, disk);
+        const platform::IoResult result = WriteProfile(model, path, disk);
         EXPECT_FALSE(result);
         EXPECT_FALSE(result.error.empty());
         EXPECT_EQ(dir.read("p.ins"), original);

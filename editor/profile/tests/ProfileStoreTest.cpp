@@ -26,7 +26,7 @@ TEST(ResolveProfileDirectory, TakesInsSourcePathElseTheSystemDirectory) {
 
     // No package key: InsFiles in the system directory, created.
     EXPECT_EQ(ResolveProfileDirectory(settings, environment), dir.file("system/InsFiles/"));
-    EXPECT_TRUE(FileSystem::standard().status(dir.file("system/InsFiles"))->isDirectory);
+    EXPECT_TRUE(platform::FileSystem::standard().status(dir.file("system/InsFiles"))->isDirectory);
 
     // A key without a usable InsSourcePath falls back to the same place.
     settings.createKey(SettingsRoot::Machine, platform::kPackageKey);
@@ -42,16 +42,16 @@ TEST(ResolveProfileDirectory, TakesInsSourcePathElseTheSystemDirectory) {
     settings.writeValue(SettingsRoot::Machine, platform::kPackageKey, "insSOURCEpath",
                         SettingValue::fromString(dir.file("mine")));
     EXPECT_EQ(ResolveProfileDirectory(settings, environment), dir.file("mine/"));
-    EXPECT_TRUE(FileSystem::standard().status(dir.file("mine"))->isDirectory);
+    EXPECT_TRUE(platform::FileSystem::standard().status(dir.file("mine"))->isDirectory);
 }
 
 // A file system on which the shared system directory cannot be created.
-class NoSharedDirectory : public FileSystem {
+class NoSharedDirectory : public platform::FileSystem {
 public:
     bool makeDirectories(const std::string& directory) override {
         return directory.starts_with(kDefaultSystemDirectory)
                    ? false
-                   : FileSystem::makeDirectories(directory);
+                   : platform::FileSystem::makeDirectories(directory);
     }
 };
 
@@ -155,7 +155,7 @@ TEST(DeleteProfileFile, RemovesReadOnlyFilesAndNothingOutsideTheDirectory) {
     ::chmod(readOnly.c_str(), 0444);
 
     EXPECT_TRUE(DeleteProfileFile(profiles, "ro.ins"));
-    EXPECT_FALSE(FileSystem::standard().status(readOnly));
+    EXPECT_FALSE(platform::FileSystem::standard().status(readOnly));
     EXPECT_TRUE(DeleteProfileFile(profiles, "never-saved.ins")); // already gone
 
     EXPECT_EQ(ProfilePath("/p/", "a.ins"), "/p/a.ins");
@@ -164,10 +164,10 @@ TEST(DeleteProfileFile, RemovesReadOnlyFilesAndNothingOutsideTheDirectory) {
     EXPECT_FALSE(DeleteProfileFile(profiles, "../outside.ins"));
     EXPECT_FALSE(DeleteProfileFile(profiles, ".."));
     EXPECT_FALSE(DeleteProfileFile(profiles, ""));
-    EXPECT_TRUE(FileSystem::standard().status(kept));
+    EXPECT_TRUE(platform::FileSystem::standard().status(kept));
 
     ::mkdir(dir.file("profiles/sub.ins").c_str(), 0755);
-    const IoResult directory = DeleteProfileFile(profiles, "sub.ins");
+    const platform::IoResult directory = DeleteProfileFile(profiles, "sub.ins");
     EXPECT_FALSE(directory);
     EXPECT_FALSE(directory.error.empty());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The file operations of the profile code, on POSIX. Saving replaces a file
+// File operations of the suite's cores, on POSIX. Saving replaces a file
 // atomically: the new text goes to a temporary file beside it, is flushed to
 // disk and renamed over the old one, so a crash leaves the old or the new file
 // and never part of one. Tests derive from this class and override the
@@ -16,7 +16,7 @@
 
 struct stat;
 
-namespace profile {
+namespace platform {
 
 struct IoResult {
     bool ok = true;
@@ -35,7 +35,7 @@ struct FileStatus {
 
 class FileSystem {
 public:
-    // Profiles are small; anything larger is refused rather than loaded.
+    // The suite's files are small; anything larger is refused rather than loaded.
     static constexpr std::size_t kMaxFileSize = 16u * 1024u * 1024u;
 
     enum class ReadStatus { Ok, Missing, Failed };
@@ -98,4 +98,4 @@ private:
 std::string directoryOf(const std::string& path);
 std::string baseNameOf(const std::string& path);
 
-} // namespace profile
+} // namespace platform

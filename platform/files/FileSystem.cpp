@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace profile {
+namespace platform {
 namespace {
 
 std::string describe(const std::string& what, const std::string& path, int error) {
@@ -40,7 +40,8 @@ bool hasWriteBit(mode_t mode) {
 }
 
 // A name for a temporary file beside the target: hidden, and not ending in
-// ".ins", so that one left behind by a crash is never listed as a profile.
+// ".ins" or any other name the suite lists, so that one left behind by a
+// crash is never taken for a document.
 std::string temporaryName(const std::string& directory, const std::string& baseName) {
     static std::atomic<unsigned> counter{0};
     char suffix[64];
@@ -152,7 +153,7 @@ FileSystem::ReadResult FileSystem::readFile(const std::string& path) {
     }
     if (static_cast<unsigned long long>(info.st_size) > kMaxFileSize) {
         result.status = ReadStatus::Failed;
-        result.error = path + " is too large for a profile";
+        result.error = path + " is too large (more than 16 MiB)";
         return result;
     }
     char buffer[8192];
@@ -173,7 +174,7 @@ FileSystem::ReadResult FileSystem::readFile(const std::string& path) {
         result.contents.append(buffer, static_cast<std::size_t>(count));
         if (result.contents.size() > kMaxFileSize) {
             result.status = ReadStatus::Failed;
-            result.error = path + " is too large for a profile";
+            result.error = path + " is too large (more than 16 MiB)";
             result.contents.clear();
             return result;
         }
@@ -422,4 +423,4 @@ bool FileSystem::isWritableDirectory(const std::string& directory) const {
     return info && info->isDirectory && ::access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
-} // namespace profile
+} // namespace platform
