@@ -1,45 +1,19 @@
 #include "PlatformInfo.h"
 
+#include "platform/files/SystemDirectory.h"
 #include "platform/settings/FileAccess.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
 #include <climits>
-#include <cstdlib>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-bool writableFolder(const std::string& folder) {
-    struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
-}
-
-std::string userDataFolder() {
-    std::string data = environment("XDG_DATA_HOME");
-    if (data.empty() || data.front() != '/') {
-        std::string home = environment("HOME");
-        if (home.empty()) {
-            if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) {
-                home = entry->pw_dir;
-            }
-        }
-        data = home + "/.local/share";
-    }
-    return data;
 }
 
 } // namespace
@@ -50,7 +24,7 @@ std::string programDirectory() {
     if (length <= 0) {
         return {};
     }
-    return parentFolder(std::string(path, static_cast<std::size_t>(length)));
+    return directoryOf(std::string(path, static_cast<std::size_t>(length)));
 }
 
 bool SystemPlatformInfo::isNtFamily() const {
@@ -62,17 +36,10 @@ bool SystemPlatformInfo::hasAdminRights() const {
 }
 
 std::string SystemPlatformInfo::systemDirectory() const {
-    const std::string configured = environment("ADSL_SYSTEM_DIR");
-    if (!configured.empty()) {
-        return configured;
-    }
-    const std::string machineWide = "/var/lib/zephrix-adsl";
-    if (makeFolders(machineWide, 0755) && writableFolder(machineWide)) {
-        return machineWide;
-    }
-    const std::string own = userDataFolder() + "/zephrix-adsl";
-    makeFolders(own, 0700);
-    return own;
+    FileSystem& files = FileSystem::standard();
+    const std::string directory = ResolveSystemDirectory(DirectoryEnvironment::fromProcess(), files);
+    files.makeDirectories(directory);
+    return directory;
 }
 
 std::string SystemPlatformInfo::suiteLibraryDirectory() const {
@@ -86,7 +53,7 @@ std::string suiteLibraryDirectoryOf(const std::string& program) {
             return program;
         }
     }
-    return parentFolder(program) + "/" + ADSL_INSTALL_LIBDIR;
+    return directoryOf(program) + "/" + ADSL_INSTALL_LIBDIR;
 }
 
 } // namespace platform

@@ -3,37 +3,15 @@
 #include "ProfileFile.h"
 #include "TextRules.h"
 
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
 
 namespace profile {
 namespace {
-
-std::optional<std::string> environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
 
 std::string withTrailingSlash(std::string path) {
     if (path.empty() || path.back() != '/') {
         path += '/';
     }
     return path;
-}
-
-std::optional<std::string> userDataDirectory(const DirectoryEnvironment& environment) {
-    // Only an absolute XDG_DATA_HOME counts; otherwise its default under HOME.
-    if (environment.dataHome && environment.dataHome->front() == '/') {
-        return *environment.dataHome + "/zephrix-adsl";
-    }
-    if (environment.home) {
-        return *environment.home + "/.local/share/zephrix-adsl";
-    }
-    return std::nullopt;
 }
 
 std::string_view trimWhiteSpace(std::string_view text) {
@@ -45,37 +23,7 @@ std::string_view trimWhiteSpace(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(kWhiteSpace) - begin + 1);
 }
 
-void sayOnce(const std::string& message) {
-    static std::atomic<bool> said{false};
-    if (!said.exchange(true)) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-    }
-}
-
 } // namespace
-
-DirectoryEnvironment DirectoryEnvironment::fromProcess() {
-    return {environmentValue("ADSL_SYSTEM_DIR"), environmentValue("XDG_DATA_HOME"),
-            environmentValue("HOME")};
-}
-
-std::string ResolveSystemDirectory(const DirectoryEnvironment& environment, platform::FileSystem& files) {
-    if (environment.systemDirectory) {
-        return *environment.systemDirectory;
-    }
-    const std::string shared(kDefaultSystemDirectory);
-    if (files.makeDirectories(shared + "/InsFiles") &&
-        files.isWritableDirectory(shared + "/InsFiles")) {
-        return shared;
-    }
-    const auto own = userDataDirectory(environment);
-    if (!own) {
-        return shared;
-    }
-    sayOnce(shared + " cannot be written by this user; profiles are kept in " + *own +
-            "/InsFiles instead");
-    return *own;
-}
 
 std::string ResolveProfileDirectory(const platform::SettingsStore& settings,
                                     const DirectoryEnvironment& environment, platform::FileSystem& files) {

@@ -6,8 +6,9 @@
 // the caller. File names are checked so that nothing outside the profile
 // directory is ever read, written or deleted through them.
 
-#include "platform/files/FileSystem.h"
 #include "ProfileList.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/SystemDirectory.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <optional>
@@ -17,23 +18,11 @@
 
 namespace profile {
 
-// What the directory resolution reads from the process environment.
-struct DirectoryEnvironment {
-    std::optional<std::string> systemDirectory; // ADSL_SYSTEM_DIR
-    std::optional<std::string> dataHome;        // XDG_DATA_HOME
-    std::optional<std::string> home;            // HOME
+using platform::DirectoryEnvironment;
+using platform::kDefaultSystemDirectory;
+using platform::ResolveSystemDirectory;
 
-    static DirectoryEnvironment fromProcess();
-};
-
-inline constexpr std::string_view kDefaultSystemDirectory = "/var/lib/zephrix-adsl";
 inline constexpr std::string_view kInsSourcePathValue = "InsSourcePath";
-
-// The suite's system directory: ADSL_SYSTEM_DIR when set; else the shared
-// default, or the user's data directory when the shared one cannot be created
-// or written by this user (said once on stderr).
-std::string ResolveSystemDirectory(const DirectoryEnvironment& environment,
-                                   platform::FileSystem& files = platform::FileSystem::standard());
 
 // The profile directory, ending in '/', created when missing: InsSourcePath of
 // the machine settings when it holds a text, else "InsFiles" in the system

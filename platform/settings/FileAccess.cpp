@@ -1,27 +1,21 @@
 #include "FileAccess.h"
 
+#include "platform/files/FileSystem.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
-std::string parentFolder(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 bool mayReplaceFile(const std::string& path) {
-    std::string folder = parentFolder(path);
+    std::string folder = directoryOf(path);
     struct stat info {};
     while (::stat(folder.c_str(), &info) != 0) {
         if (errno != ENOENT || folder == "/" || folder == ".") {
             return false;
         }
-        folder = parentFolder(folder);
+        folder = directoryOf(folder);
     }
     if (!S_ISDIR(info.st_mode) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
         return false;
@@ -40,7 +34,7 @@ bool makeFolders(const std::string& folder, unsigned mode) {
     if (errno != ENOENT) {
         return false;
     }
-    const std::string parent = parentFolder(folder);
+    const std::string parent = directoryOf(folder);
     if (parent != folder && !makeFolders(parent, mode)) {
         return false;
     }

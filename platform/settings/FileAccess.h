@@ -4,9 +4,6 @@
 
 namespace platform {
 
-// The folder part of a path ("." for a bare file name).
-std::string parentFolder(const std::string& path);
-
 // True when this user may replace the file at path by renaming a new file
 // over it: the folder, or its nearest existing parent when it is missing, is
 // writable, and the file, when it exists, is not write-protected for this user.

@@ -174,7 +174,7 @@ public:
 
     // Locks, reads again, applies change and replaces the file when it changed.
     template <typename ChangeDocument> bool modify(ChangeDocument change) {
-        if (!makeFolders(parentFolder(path_), folderMode_)) {
+        if (!makeFolders(directoryOf(path_), folderMode_)) {
             return false;
         }
         Descriptor lock = openLock();
@@ -215,7 +215,7 @@ public:
             return errno == ENOENT; // nothing written, nothing to make durable
         }
         const std::string file = fileToReplace();
-        return fsyncPath(file, O_RDONLY) && fsyncPath(parentFolder(file), O_RDONLY | O_DIRECTORY);
+        return fsyncPath(file, O_RDONLY) && fsyncPath(directoryOf(file), O_RDONLY | O_DIRECTORY);
     }
 
 private:
