@@ -4,6 +4,8 @@
 // output: blanks, names compared without case, and character counting over
 // UTF-8 text that may hold stray bytes of another code page.
 
+#include "platform/text/AsciiCase.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,9 +16,9 @@ namespace profile {
 bool isBlank(char c);
 std::string_view trimBlanks(std::string_view text);
 
-char lowerAscii(char c);
-bool equalsNoCase(std::string_view a, std::string_view b);
-bool endsWithNoCase(std::string_view text, std::string_view suffix);
+using platform::endsWithNoCase;
+using platform::equalsNoCase;
+using platform::lowerAscii;
 // Orders names alphabetically without case; names that differ only in case
 // are then ordered by their bytes so the order is always total.
 bool lessNoCase(std::string_view a, std::string_view b);

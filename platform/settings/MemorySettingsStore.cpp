@@ -1,23 +1,10 @@
 #include "MemorySettingsStore.h"
 
+#include "platform/text/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace platform {
-namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return lowered(a) == lowered(b);
-}
-
-} // namespace
 
 const MemorySettingsStore::Root& MemorySettingsStore::rootOf(SettingsRoot root) const {
     return root == SettingsRoot::Machine ? machine_ : user_;
@@ -28,18 +15,18 @@ MemorySettingsStore::Root& MemorySettingsStore::rootOf(SettingsRoot root) {
 }
 
 bool MemorySettingsStore::keyExists(SettingsRoot root, std::string_view key) const {
-    return rootOf(root).contains(lowered(key));
+    return rootOf(root).contains(toLowerAscii(key));
 }
 
 std::optional<SettingValue> MemorySettingsStore::readValue(SettingsRoot root, std::string_view key,
                                                            std::string_view name) const {
     const auto& keys = rootOf(root);
-    const auto found = keys.find(lowered(key));
+    const auto found = keys.find(toLowerAscii(key));
     if (found == keys.end()) {
         return std::nullopt;
     }
     for (const auto& [valueName, value] : found->second.values) {
-        if (sameName(valueName, name)) {
+        if (equalsNoCase(valueName, name)) {
             return value;
         }
     }
@@ -50,7 +37,7 @@ std::vector<std::string> MemorySettingsStore::valueNames(SettingsRoot root,
                                                          std::string_view key) const {
     std::vector<std::string> names;
     const auto& keys = rootOf(root);
-    if (const auto found = keys.find(lowered(key)); found != keys.end()) {
+    if (const auto found = keys.find(toLowerAscii(key)); found != keys.end()) {
         for (const auto& entry : found->second.values) {
             names.push_back(entry.first);
         }
@@ -64,7 +51,7 @@ bool MemorySettingsStore::createKey(SettingsRoot root, std::string_view key) {
     }
     // Parents exist implicitly: every prefix at a backslash is created too.
     auto& keys = rootOf(root);
-    const std::string path = lowered(key);
+    const std::string path = toLowerAscii(key);
     for (std::size_t pos = path.find('\\'); pos != std::string::npos; pos = path.find('\\', pos + 1)) {
         keys.try_emplace(path.substr(0, pos));
     }
@@ -77,9 +64,9 @@ bool MemorySettingsStore::writeValue(SettingsRoot root, std::string_view key, st
     if (!createKey(root, key)) {
         return false;
     }
-    auto& values = rootOf(root)[lowered(key)].values;
+    auto& values = rootOf(root)[toLowerAscii(key)].values;
     for (auto& [valueName, stored] : values) {
-        if (sameName(valueName, name)) {
+        if (equalsNoCase(valueName, name)) {
             stored = value;
             return true;
         }
@@ -94,11 +81,11 @@ bool MemorySettingsStore::deleteValue(SettingsRoot root, std::string_view key,
         return false;
     }
     auto& keys = rootOf(root);
-    const auto found = keys.find(lowered(key));
+    const auto found = keys.find(toLowerAscii(key));
     if (found == keys.end()) {
         return true;
     }
-    std::erase_if(found->second.values, [&](const auto& entry) { return sameName(entry.first, name); });
+    std::erase_if(found->second.values, [&](const auto& entry) { return equalsNoCase(entry.first, name); });
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "RegDocument.h"
 
+#include "platform/text/AsciiCase.h"
+
 #include <cstdio>
 
 namespace platform {
@@ -120,34 +122,6 @@ std::string utf8ToUtf16(std::string_view text) {
         appendUtf16(out, takeUtf8(text, valid));
     }
     return out;
-}
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = lowerAscii(c);
-    }
-    return out;
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && sameText(text.substr(0, prefix.size()), prefix);
 }
 
 bool isBlank(char c) {
@@ -309,7 +283,7 @@ std::string RegDocument::canonicalPath(std::string_view path) {
     while (!path.empty() && path.back() == '\\') {
         path.remove_suffix(1);
     }
-    std::string out = lowered(path);
+    std::string out = toLowerAscii(path);
     const std::size_t slash = out.find('\\');
     const std::string first = out.substr(0, slash);
     const std::string rest = slash == std::string::npos ? std::string() : out.substr(slash);
@@ -374,12 +348,12 @@ std::optional<RegDocument> RegDocument::parse(std::string_view text, ParseError*
         } else if (content.front() == ';') {
             line.kind = Kind::Comment;
         } else if (!headerSeen) {
-            if (!sameText(content, kHeader) && !sameText(content, kOldHeader)) {
+            if (!equalsNoCase(content, kHeader) && !equalsNoCase(content, kOldHeader)) {
                 return fail(lineNumber, "the header line is missing");
             }
             line.kind = Kind::Header;
             headerSeen = true;
-        } else if (sameText(content, kHeader) || sameText(content, kOldHeader)) {
+        } else if (equalsNoCase(content, kHeader) || equalsNoCase(content, kOldHeader)) {
             line.kind = Kind::Header; // two exports joined into one file
         } else if (content.front() == '[') {
             if (content.back() != ']') {
@@ -450,7 +424,7 @@ std::optional<SettingValue> RegDocument::readValue(std::string_view path,
     // A value given twice reads as its last occurrence, as an import would leave it.
     const Line* found = nullptr;
     forEachValue(canonicalPath(path), [&](const Line& line) {
-        if (sameText(line.name, name)) {
+        if (equalsNoCase(line.name, name)) {
             found = &line;
         }
     });
@@ -460,7 +434,7 @@ std::optional<SettingValue> RegDocument::readValue(std::string_view path,
 bool RegDocument::hasValue(std::string_view path, std::string_view name) const {
     bool found = false;
     forEachValue(canonicalPath(path),
-                 [&](const Line& line) { found = found || sameText(line.name, name); });
+                 [&](const Line& line) { found = found || equalsNoCase(line.name, name); });
     return found;
 }
 
@@ -468,7 +442,7 @@ std::vector<std::string> RegDocument::valueNames(std::string_view path) const {
     std::vector<std::string> names;
     forEachValue(canonicalPath(path), [&](const Line& line) {
         for (const auto& known : names) {
-            if (sameText(known, line.name)) {
+            if (equalsNoCase(known, line.name)) {
                 return;
             }
         }
@@ -594,7 +568,7 @@ bool RegDocument::setValue(std::string_view path, std::string_view name,
             inside = line.liveKey && line.keyPath == keyPath;
             continue;
         }
-        if (!inside || line.kind != Kind::Value || !sameText(line.name, name)) {
+        if (!inside || line.kind != Kind::Value || !equalsNoCase(line.name, name)) {
             continue;
         }
         present = true;
@@ -631,7 +605,7 @@ bool RegDocument::removeValue(std::string_view path, std::string_view name) {
         if (line.kind == Kind::Key) {
             inside = line.liveKey && line.keyPath == keyPath;
         }
-        if (inside && line.kind == Kind::Value && sameText(line.name, name)) {
+        if (inside && line.kind == Kind::Value && equalsNoCase(line.name, name)) {
             std::size_t next = i + 1;
             while (next < lines_.size() && lines_[next].kind == Kind::Continuation) {
                 ++next;
