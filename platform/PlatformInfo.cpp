@@ -18,15 +18,6 @@ bool exists(const std::string& path) {
 
 } // namespace
 
-std::string programDirectory() {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
-        return {};
-    }
-    return directoryOf(std::string(path, static_cast<std::size_t>(length)));
-}
-
 bool SystemPlatformInfo::isNtFamily() const {
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/FileSystem.h" // programDirectory
+
 #include <string>
 
 namespace platform {
@@ -51,9 +53,6 @@ public:
     std::string systemDir = "/tmp";
     std::string libraryDir = ".";
 };
-
-// The folder of the running program (from /proc/self/exe); empty when unknown.
-std::string programDirectory();
 
 // The suite's library folder for a program in programFolder (see suiteLibraryDirectory).
 std::string suiteLibraryDirectoryOf(const std::string& programFolder);

@@ -7,13 +7,13 @@
 #include "panel/core/LineReport.h"
 #include "panel/core/PanelSettings.h"
 #include "panel/modem/DynamicModemLibrary.h"
+#include "platform/files/FileSystem.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -76,14 +76,8 @@ int parseOptions(int argc, char** argv, Options& options) {
     return 0;
 }
 
-std::string programDirectory() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : self.parent_path().string();
-}
-
 std::vector<std::string> libraryCandidates() {
-    return modem::defaultLibraryCandidates(programDirectory());
+    return modem::defaultLibraryCandidates(platform::programDirectory());
 }
 
 std::int32_t useIsdnSetting() {

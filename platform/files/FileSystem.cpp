@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -421,6 +422,15 @@ bool FileSystem::makeDirectories(const std::string& directory) {
 bool FileSystem::isWritableDirectory(const std::string& directory) const {
     const auto info = status(directory);
     return info && info->isDirectory && ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string programDirectory() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    return directoryOf(std::string(path, static_cast<std::size_t>(length)));
 }
 
 } // namespace platform

@@ -98,4 +98,7 @@ private:
 std::string directoryOf(const std::string& path);
 std::string baseNameOf(const std::string& path);
 
+// The folder of the running program (from /proc/self/exe); empty when unknown.
+std::string programDirectory();
+
 } // namespace platform
