@@ -193,29 +193,4 @@ platform::IoResult WriteProfile(const ProfileModel& model, const std::string& pa
     return files.replaceFile(path, text);
 }
 
-std::optional<std::string> IsListableProfile(const std::string& path, platform::FileSystem& files) {
-    const std::string name = platform::baseNameOf(path);
-    if (name.empty() || name.front() == '.' || !endsWithNoCase(name, ".ins")) {
-        return std::nullopt;
-    }
-    const auto info = files.status(path);
-    if (!info || !info->isRegular) {
-        return std::nullopt;
-    }
-    const platform::FileSystem::ReadResult file = files.readFile(path);
-    if (file.status != platform::FileSystem::ReadStatus::Ok) {
-        return std::nullopt;
-    }
-    const IniDocument document = IniDocument::parse(file.contents);
-    const std::string version = document.readString(kFormatSection, "ScriptVersion", "");
-    if (version != "1.0" && version != "1.1") {
-        return std::nullopt;
-    }
-    std::string description = document.readString(kFormatSection, "ServiceName", "");
-    if (description.empty()) {
-        return std::nullopt;
-    }
-    return description;
-}
-
 } // namespace profile

@@ -1,11 +1,13 @@
 #pragma once
 
 // Reading and writing a profile file: which keys of which sections fill the
-// model, the exact order in which a save sets and deletes the keys the editor
-// owns, and the rule that says whether a file is a profile at all.
+// model and the exact order in which a save sets and deletes the keys the editor
+// owns. The rule that says whether a file is a profile at all is in
+// ProfileListing.h, included here for the callers of both.
 
 #include "platform/files/FileSystem.h"
 #include "IniDocument.h"
+#include "ProfileListing.h"
 #include "ProfileModel.h"
 
 #include <optional>
@@ -30,11 +32,5 @@ bool ReadProfile(ProfileModel& model, const std::string& path,
 // returned.
 platform::IoResult WriteProfile(const ProfileModel& model, const std::string& path,
                       platform::FileSystem& files = platform::FileSystem::standard());
-
-// The description of the file when it is a profile the lists show: a regular,
-// non-hidden "*.ins" file whose version reads "1.0" or "1.1" and whose
-// description is not empty.
-std::optional<std::string> IsListableProfile(const std::string& path,
-                                             platform::FileSystem& files = platform::FileSystem::standard());
 
 } // namespace profile
