@@ -15,7 +15,8 @@ namespace profile {
 // The description of the file when it is a profile the lists show: a regular,
 // non-hidden "*.ins" file whose version reads "1.0" or "1.1" and whose
 // description is not empty.
-std::optional<std::string> IsListableProfile(const std::string& path,
-                                             platform::FileSystem& files = platform::FileSystem::standard());
+std::optional<std::string>
+IsListableProfile(const std::string& path,
+                  platform::FileSystem& files = platform::FileSystem::standard());
 
 } // namespace profile
