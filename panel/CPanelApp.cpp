@@ -140,12 +140,18 @@ QWidget* CPanelApp::mainWindow() const {
 }
 
 void CPanelApp::ShowAppMessage(const QString& text) const {
-    QWidget* owner = nullptr;
-    if (QCoreApplication::instance() != nullptr &&
-        QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        owner = mainWindow();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        return;
     }
-    QMessageBox box(QMessageBox::NoIcon, appletTitle(), text, QMessageBox::Ok, owner);
+    // Widgets live on the user-interface thread only: a worker hands the box
+    // over and waits there until it is dismissed.
+    if (QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(
+            application, [this, text] { ShowAppMessage(text); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, appletTitle(), text, QMessageBox::Ok, mainWindow());
     box.exec();
 }
 

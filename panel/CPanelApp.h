@@ -43,6 +43,7 @@ public:
 
     modem::ModemLibrary& modem() { return modem_; }
     platform::SettingsStore& settings() { return settings_; }
+    const platform::PlatformInfo& platformInfo() const { return platformInfo_; }
 
     // Taken by every page refresh and by the sheet's shutdown.
     std::mutex& appletLock() { return appletLock_; }
@@ -80,8 +81,9 @@ public:
     void setStartupShowCmd(std::int32_t showCmd) { startupShowCmd_ = showCmd; }
 
     bool HasAdminRights() const;
-    // A message box with the applet title, one OK button, owned by the sheet
-    // when called from its thread while it is open.
+    // A message box with the applet title and one OK button, owned by the open
+    // sheet (or by no window when none is open). Called from another thread it
+    // is shown on the user-interface thread, and returns when it is dismissed.
     void ShowAppMessage(const QString& text) const;
 
     // The open sheet, or null.

@@ -2,6 +2,7 @@
 
 #include "CPanelApp.h"
 #include "CPlaceholderPage.h"
+#include "CSetupPage.h"
 #include "CStatePage.h"
 #include "panel/core/PanelSettings.h"
 #include "platform/ShutdownBroadcastListener.h"
@@ -64,6 +65,10 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
     statePage_ = new CStatePage(app_);
     addPage(statePage_);
     for (const PageInfo& info : kLaterPages) {
+        if (info.dialogId == CSetupPage::kDialogId) {
+            addPage(new CSetupPage(app_));
+            continue;
+        }
         addPage(new CPlaceholderPage(app_, info.dialogId, tr(info.title)));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &CPropSheet::onTabChanged);

@@ -28,13 +28,18 @@ bool SystemPlatformInfo::hasAdminRights() const {
 
 std::string SystemPlatformInfo::systemDirectory() const {
     FileSystem& files = FileSystem::standard();
-    const std::string directory = ResolveSystemDirectory(DirectoryEnvironment::fromProcess(), files);
+    const std::string directory =
+        ResolveSystemDirectory(DirectoryEnvironment::fromProcess(), files);
     files.makeDirectories(directory);
     return directory;
 }
 
 std::string SystemPlatformInfo::suiteLibraryDirectory() const {
     return suiteLibraryDirectoryOf(programDirectory());
+}
+
+std::string SystemPlatformInfo::suiteProgramDirectory() const {
+    return programDirectory();
 }
 
 std::string suiteLibraryDirectoryOf(const std::string& program) {

@@ -19,6 +19,8 @@ public:
     virtual std::string systemDirectory() const = 0;
     // The folder holding the suite's shared libraries (modem library, applet, installer).
     virtual std::string suiteLibraryDirectory() const = 0;
+    // The folder holding the suite's programs (the hosts among them).
+    virtual std::string suiteProgramDirectory() const = 0;
 };
 
 // The running Linux system.
@@ -32,12 +34,15 @@ public:
 //  - suiteLibraryDirectory: the running program's folder when it holds the
 //    suite's libraries (a build tree), else <program folder>/../<libdir>/zephrix-adsl,
 //    the folder the libraries are installed to.
+//  - suiteProgramDirectory: the running program's folder, where the programs
+//    are built and installed side by side.
 class SystemPlatformInfo final : public PlatformInfo {
 public:
     bool isNtFamily() const override;
     bool hasAdminRights() const override;
     std::string systemDirectory() const override;
     std::string suiteLibraryDirectory() const override;
+    std::string suiteProgramDirectory() const override;
 };
 
 // Fixed answers for tests.
@@ -47,11 +52,13 @@ public:
     bool hasAdminRights() const override { return adminRights; }
     std::string systemDirectory() const override { return systemDir; }
     std::string suiteLibraryDirectory() const override { return libraryDir; }
+    std::string suiteProgramDirectory() const override { return programDir; }
 
     bool ntFamily = true;
     bool adminRights = true;
     std::string systemDir = "/tmp";
     std::string libraryDir = ".";
+    std::string programDir = ".";
 };
 
 // The suite's library folder for a program in programFolder (see suiteLibraryDirectory).

@@ -133,6 +133,74 @@
     </message>
 </context>
 <context>
+    <name>LinkPanelStrings</name>
+    <message>
+        <source>Name of the installed ADSL Profile</source>
+        <translation>Name des installierten ADSL-Profils</translation>
+    </message>
+    <message>
+        <source>Reinstall the configuration parameters for the selected ADSL Profile</source>
+        <translation>Konfigurationsparameter des ausgewählten ADSL-Profils neu installieren</translation>
+    </message>
+</context>
+<context>
+    <name>CSetupPage</name>
+    <message>
+        <source>Installed Profile</source>
+        <translation>Installiertes Profil</translation>
+    </message>
+    <message>
+        <source>Reinstallation</source>
+        <translation>Neuinstallation</translation>
+    </message>
+    <message>
+        <source>If you want to install a different configuration, select a profile in the list above and press the &lt;Reinstall&gt; button.</source>
+        <translation>Wenn Sie eine andere Konfiguration installieren möchten, wählen Sie oben in der Liste ein Profil aus und klicken Sie auf die Schaltfläche &lt;Neu installieren&gt;.</translation>
+    </message>
+    <message>
+        <source>Reinstall</source>
+        <translation>Neu installieren</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Display the ADSL status icon in the taskbar</source>
+        <translation>ADSL-Statussymbol in der Taskleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Display the control panel window always on top</source>
+        <translation>Fenster der Systemsteuerung immer im Vordergrund anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CSetupPage</name>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>cannot execute %1</source>
+        <translation>kann nicht ausgeführt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitDialog</name>
+    <message>
+        <source>ADSL Modem Setup</source>
+        <translation>ADSL-Modem-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Please wait while the system is updating the configuration.</source>
+        <translation>Bitte warten Sie, während das System die Konfiguration aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig stellen</translation>
+    </message>
+</context>
+<context>
     <name>linkpanel::CStatePage</name>
     <message>
         <source>Status</source>

@@ -133,6 +133,74 @@
     </message>
 </context>
 <context>
+    <name>LinkPanelStrings</name>
+    <message>
+        <source>Name of the installed ADSL Profile</source>
+        <translation>Nom du profil ADSL installé</translation>
+    </message>
+    <message>
+        <source>Reinstall the configuration parameters for the selected ADSL Profile</source>
+        <translation>Réinstaller les paramètres de configuration du profil ADSL sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>CSetupPage</name>
+    <message>
+        <source>Installed Profile</source>
+        <translation>Profil installé</translation>
+    </message>
+    <message>
+        <source>Reinstallation</source>
+        <translation>Réinstallation</translation>
+    </message>
+    <message>
+        <source>If you want to install a different configuration, select a profile in the list above and press the &lt;Reinstall&gt; button.</source>
+        <translation>Si vous souhaitez installer une autre configuration, sélectionnez un profil dans la liste ci-dessus et cliquez sur le bouton &lt;Réinstaller&gt;.</translation>
+    </message>
+    <message>
+        <source>Reinstall</source>
+        <translation>Réinstaller</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Display the ADSL status icon in the taskbar</source>
+        <translation>Afficher l'icône d'état ADSL dans la barre des tâches</translation>
+    </message>
+    <message>
+        <source>Display the control panel window always on top</source>
+        <translation>Toujours afficher la fenêtre du panneau de configuration au premier plan</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CSetupPage</name>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>cannot execute %1</source>
+        <translation>impossible d'exécuter %1</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitDialog</name>
+    <message>
+        <source>ADSL Modem Setup</source>
+        <translation>Configuration du modem ADSL</translation>
+    </message>
+    <message>
+        <source>Please wait while the system is updating the configuration.</source>
+        <translation>Veuillez patienter pendant que le système met à jour la configuration.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+</context>
+<context>
     <name>linkpanel::CStatePage</name>
     <message>
         <source>Status</source>

@@ -133,6 +133,74 @@
     </message>
 </context>
 <context>
+    <name>LinkPanelStrings</name>
+    <message>
+        <source>Name of the installed ADSL Profile</source>
+        <translation>Nome del profilo ADSL installato</translation>
+    </message>
+    <message>
+        <source>Reinstall the configuration parameters for the selected ADSL Profile</source>
+        <translation>Reinstalla i parametri di configurazione del profilo ADSL selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>CSetupPage</name>
+    <message>
+        <source>Installed Profile</source>
+        <translation>Profilo installato</translation>
+    </message>
+    <message>
+        <source>Reinstallation</source>
+        <translation>Reinstallazione</translation>
+    </message>
+    <message>
+        <source>If you want to install a different configuration, select a profile in the list above and press the &lt;Reinstall&gt; button.</source>
+        <translation>Se si desidera installare una configurazione diversa, selezionare un profilo nell'elenco qui sopra e premere il pulsante &lt;Reinstalla&gt;.</translation>
+    </message>
+    <message>
+        <source>Reinstall</source>
+        <translation>Reinstalla</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Display the ADSL status icon in the taskbar</source>
+        <translation>Visualizza l'icona di stato ADSL nella barra delle applicazioni</translation>
+    </message>
+    <message>
+        <source>Display the control panel window always on top</source>
+        <translation>Visualizza la finestra del pannello di controllo sempre in primo piano</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CSetupPage</name>
+    <message>
+        <source>Setup</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>cannot execute %1</source>
+        <translation>impossibile eseguire %1</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitDialog</name>
+    <message>
+        <source>ADSL Modem Setup</source>
+        <translation>Configurazione del modem ADSL</translation>
+    </message>
+    <message>
+        <source>Please wait while the system is updating the configuration.</source>
+        <translation>Attendere mentre il sistema aggiorna la configurazione.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
     <name>linkpanel::CStatePage</name>
     <message>
         <source>Status</source>

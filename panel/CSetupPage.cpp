@@ -1,0 +1,123 @@
+#include "CSetupPage.h"
+
+#include "CPanelApp.h"
+#include "CWaitDialog.h"
+#include "PanelText.h"
+#include "ReinstallWorker.h"
+#include "panel/modem/LinkPanelStrings.h"
+#include "ui_CSetupPage.h"
+
+#include <QCollator>
+#include <QMessageBox>
+#include <QWindow>
+
+namespace linkpanel {
+
+CSetupPage::CSetupPage(CPanelApp& app, QWidget* parent)
+    : CPropertyPage(app, kDialogId, tr("Setup"), parent), ui_(std::make_unique<Ui::CSetupPage>()) {
+    ui_->setupUi(this);
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui_->ctl1042), static_cast<QWidget*>(ui_->ctl1043),
+          static_cast<QWidget*>(ui_->ctl1049), static_cast<QWidget*>(ui_->ctl1055)}) {
+        setControlId(control, control->property("controlId").toInt());
+    }
+    connect(ui_->ctl1043, &QPushButton::clicked, this, &CSetupPage::onReinstall);
+    connect(ui_->ctl1049, &QCheckBox::clicked, this, &CSetupPage::onTaskBarIconClicked);
+    connect(ui_->ctl1055, &QCheckBox::clicked, this, &CSetupPage::onOnTopClicked);
+}
+
+CSetupPage::~CSetupPage() = default;
+
+int CSetupPage::selection() const {
+    return ui_->ctl1042->currentIndex();
+}
+
+void CSetupPage::onInitialise() {
+    addTooltips({kProfileList, kReinstall});
+    fillProfileList();
+    ui_->ctl1049->setChecked(app().taskBarIcon());
+    ui_->ctl1055->setChecked(app().onTop());
+
+    const bool reinstall = ReinstallEnabled(app().settings());
+    ui_->reinstallFrame->setVisible(reinstall);
+    ui_->ctl1042->setEnabled(reinstall);
+}
+
+void CSetupPage::fillProfileList() {
+    profiles_ = LoadInstalledProfileList(app().settings());
+
+    // The list is sorted as the user's language sorts, without regard to case.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto less = [&collator](const std::string& a, const std::string& b) {
+        return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+    };
+    const std::vector<ProfileChoice> choices =
+        ProfileChoices(profiles_, panelText(kUnknownTextId).toStdString(), less);
+
+    QComboBox* list = ui_->ctl1042;
+    list->clear();
+    for (const ProfileChoice& choice : choices) {
+        list->addItem(QString::fromStdString(choice.text), choice.profileIndex);
+    }
+    list->setCurrentIndex(SelectedChoice(choices, profiles_));
+}
+
+void CSetupPage::onReinstall() {
+    if (!app().HasAdminRights()) {
+        QMessageBox box(QMessageBox::Critical, CPanelApp::appletTitle(),
+                        panelText(modem::kNoAdminRightsId), QMessageBox::Ok, window());
+        box.exec();
+        return;
+    }
+    ui_->ctl1043->setEnabled(false);
+
+    const int entry = ui_->ctl1042->currentIndex();
+    const int profileIndex = entry < 0 ? -1 : ui_->ctl1042->itemData(entry).toInt();
+    profiles_.installedProfile = ChosenProfile(profiles_, profileIndex);
+    WriteInsFile(app().settings(), profiles_.installedProfile);
+
+    CPanelApp& panel = app();
+    std::function<void()> worker = worker_;
+    if (!worker) {
+        worker = [&panel] { RunReinstallWorker(panel); };
+    }
+    CWaitDialog wait(std::move(worker), window());
+    wait.exec();
+
+    ui_->ctl1043->setEnabled(true);
+}
+
+void CSetupPage::onTaskBarIconClicked(bool checked) {
+    app().setTaskBarIcon(checked);
+    app().SaveSettings();
+    if (checked) {
+        app().modem().TaskBarRun();
+    } else {
+        app().modem().TaskBarExit();
+    }
+}
+
+void CSetupPage::onOnTopClicked(bool checked) {
+    if (checked != app().onTop()) {
+        setWindowAlwaysOnTop(window(), checked);
+    }
+    app().setOnTop(checked);
+    app().SaveSettings();
+}
+
+void setWindowAlwaysOnTop(QWidget* window, bool onTop) {
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow* handle = window->windowHandle()) {
+        // Changing the widget's flags would hide and re-create the window;
+        // the native window is told instead, which on X11 asks the window
+        // manager to add or remove the "above" state.
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+}
+
+} // namespace linkpanel
