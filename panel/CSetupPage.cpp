@@ -7,11 +7,43 @@
 #include "panel/modem/LinkPanelStrings.h"
 #include "ui_CSetupPage.h"
 
+#include <QAbstractItemView>
 #include <QCollator>
+#include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 namespace linkpanel {
+
+namespace {
+
+// Screen readers choose an entry of a drop-down list by selecting it in the
+// list's view, which the list itself does not follow; the mouse and the keys
+// move the view's current entry along with the selection. A selection that the
+// current entry does not follow is taken as the user's choice.
+void followAssistiveSelection(QComboBox* list) {
+    QAbstractItemView* view = list->view();
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [list, view](const QItemSelection& selected) {
+                         if (selected.indexes().isEmpty()) {
+                             return;
+                         }
+                         const QPersistentModelIndex chosen = selected.indexes().constFirst();
+                         // The keys move the current entry right after the selection.
+                         QTimer::singleShot(0, list, [list, view, chosen] {
+                             if (!chosen.isValid() || !list->isEnabled() ||
+                                 view->currentIndex() == chosen ||
+                                 chosen.row() == list->currentIndex()) {
+                                 return;
+                             }
+                             view->setCurrentIndex(chosen);
+                             list->setCurrentIndex(chosen.row());
+                         });
+                     });
+}
+
+} // namespace
 
 CSetupPage::CSetupPage(CPanelApp& app, QWidget* parent)
     : CPropertyPage(app, kDialogId, tr("Setup"), parent), ui_(std::make_unique<Ui::CSetupPage>()) {
@@ -21,6 +53,7 @@ CSetupPage::CSetupPage(CPanelApp& app, QWidget* parent)
           static_cast<QWidget*>(ui_->ctl1049), static_cast<QWidget*>(ui_->ctl1055)}) {
         setControlId(control, control->property("controlId").toInt());
     }
+    followAssistiveSelection(ui_->ctl1042);
     connect(ui_->ctl1043, &QPushButton::clicked, this, &CSetupPage::onReinstall);
     connect(ui_->ctl1049, &QCheckBox::clicked, this, &CSetupPage::onTaskBarIconClicked);
     connect(ui_->ctl1055, &QCheckBox::clicked, this, &CSetupPage::onOnTopClicked);

@@ -17,10 +17,12 @@
 #include <mutex>
 #include <sys/stat.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -172,6 +174,30 @@ TEST(SetupPage, TheMachineSettingOffersTheReinstallation) {
         EXPECT_TRUE(control<QPushButton>(page, CSetupPage::kReinstall)->isVisible());
         EXPECT_TRUE(page.findChild<QGroupBox*>("reinstallFrame")->isVisible());
     });
+}
+
+TEST(SetupPage, AnEntrySelectedByAssistiveTechnologyIsChosen) {
+    for (const bool enabled : {true, false}) {
+        SetupFixture fixture;
+        if (enabled) {
+            fixture.enableReinstall();
+        }
+        fixture.onSetupPage([&](CPropSheet&, CSetupPage& page) {
+            auto* list = control<QComboBox>(page, CSetupPage::kProfileList);
+            QItemSelectionModel* selection = list->view()->selectionModel();
+            const int office = list->findText("Office line");
+
+            // Moving through the list, as the keys do, chooses nothing yet.
+            selection->setCurrentIndex(list->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(list->currentText(), "Home line");
+
+            selection->select(list->model()->index(office, 0), QItemSelectionModel::ClearAndSelect);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(list->currentText(), enabled ? "Office line" : "Home line") << enabled;
+        });
+    }
 }
 
 TEST(SetupPage, TaskBarIconOptionIsSavedAndSwitchesTheIcon) {
