@@ -11,6 +11,7 @@
 #include <QCollator>
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
 
@@ -55,8 +56,10 @@ CSetupPage::CSetupPage(CPanelApp& app, QWidget* parent)
     }
     followAssistiveSelection(ui_->ctl1042);
     connect(ui_->ctl1043, &QPushButton::clicked, this, &CSetupPage::onReinstall);
-    connect(ui_->ctl1049, &QCheckBox::clicked, this, &CSetupPage::onTaskBarIconClicked);
-    connect(ui_->ctl1055, &QCheckBox::clicked, this, &CSetupPage::onOnTopClicked);
+    // Every change of a check mark counts, the mouse's, the keyboard's and a
+    // screen reader's alike; the page's own setting of them is kept apart.
+    connect(ui_->ctl1049, &QCheckBox::toggled, this, &CSetupPage::onTaskBarIconToggled);
+    connect(ui_->ctl1055, &QCheckBox::toggled, this, &CSetupPage::onOnTopToggled);
 }
 
 CSetupPage::~CSetupPage() = default;
@@ -68,8 +71,12 @@ int CSetupPage::selection() const {
 void CSetupPage::onInitialise() {
     addTooltips({kProfileList, kReinstall});
     fillProfileList();
-    ui_->ctl1049->setChecked(app().taskBarIcon());
-    ui_->ctl1055->setChecked(app().onTop());
+    {
+        const QSignalBlocker taskBarIcon(ui_->ctl1049);
+        const QSignalBlocker onTop(ui_->ctl1055);
+        ui_->ctl1049->setChecked(app().taskBarIcon());
+        ui_->ctl1055->setChecked(app().onTop());
+    }
 
     const bool reinstall = ReinstallEnabled(app().settings());
     ui_->reinstallFrame->setVisible(reinstall);
@@ -121,7 +128,7 @@ void CSetupPage::onReinstall() {
     ui_->ctl1043->setEnabled(true);
 }
 
-void CSetupPage::onTaskBarIconClicked(bool checked) {
+void CSetupPage::onTaskBarIconToggled(bool checked) {
     app().setTaskBarIcon(checked);
     app().SaveSettings();
     if (checked) {
@@ -131,7 +138,7 @@ void CSetupPage::onTaskBarIconClicked(bool checked) {
     }
 }
 
-void CSetupPage::onOnTopClicked(bool checked) {
+void CSetupPage::onOnTopToggled(bool checked) {
     if (checked != app().onTop()) {
         setWindowAlwaysOnTop(window(), checked);
     }

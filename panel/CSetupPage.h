@@ -40,8 +40,8 @@ public:
 
 public slots:
     void onReinstall();
-    void onTaskBarIconClicked(bool checked);
-    void onOnTopClicked(bool checked);
+    void onTaskBarIconToggled(bool checked);
+    void onOnTopToggled(bool checked);
 
 protected:
     void onInitialise() override;

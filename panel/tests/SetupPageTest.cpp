@@ -208,7 +208,8 @@ TEST(SetupPage, TaskBarIconOptionIsSavedAndSwitchesTheIcon) {
         EXPECT_FALSE(fixture.app.taskBarIcon());
         EXPECT_EQ(fixture.userCpl(kTaskBarIconValue), 0);
         EXPECT_EQ(fixture.modem.calls().back(), "TaskBarExit");
-        option->click();
+        option->toggle(); // as a screen reader switches it
+        EXPECT_TRUE(fixture.app.taskBarIcon());
         EXPECT_EQ(fixture.userCpl(kTaskBarIconValue), 1);
         EXPECT_EQ(fixture.modem.calls().back(), "TaskBarRun");
     });
