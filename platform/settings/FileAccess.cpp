@@ -21,7 +21,9 @@ bool mayReplaceFile(const std::string& path) {
         return false;
     }
     if (::lstat(path.c_str(), &info) == 0) {
-        return ::access(path.c_str(), W_OK) == 0;
+        // A file without any write permission is write-protected for everyone,
+        // the superuser included, as the atomic replacement treats it.
+        return !FileSystem::standard().isReadOnly(path);
     }
     return errno == ENOENT;
 }

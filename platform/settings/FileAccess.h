@@ -6,7 +6,8 @@ namespace platform {
 
 // True when this user may replace the file at path by renaming a new file
 // over it: the folder, or its nearest existing parent when it is missing, is
-// writable, and the file, when it exists, is not write-protected for this user.
+// writable, and the file, when it exists, is not write-protected: it has a
+// write permission bit (whoever the user is) and this user may write it.
 bool mayReplaceFile(const std::string& path);
 
 // Creates the folder and its missing parents with the given mode; true when it

@@ -46,12 +46,14 @@ TEST_F(PlatformInfoTest, AdminRightsFollowWhetherTheMachineSettingsMayBeWritten)
         ::setenv("ADSL_MACHINE_SETTINGS", c.settings.c_str(), 1);
         EXPECT_EQ(info_.hasAdminRights(), c.expected) << c.settings;
     }
+    // A write-protected file, for the superuser too.
+    ::setenv("ADSL_MACHINE_SETTINGS", (folder_ + "/machine.reg").c_str(), 1);
+    std::ofstream(folder_ + "/machine.reg") << "";
+    ::chmod((folder_ + "/machine.reg").c_str(), 0444);
+    EXPECT_FALSE(info_.hasAdminRights());
+    ::chmod((folder_ + "/machine.reg").c_str(), 0644);
+    EXPECT_TRUE(info_.hasAdminRights());
     if (::geteuid() != 0) {
-        ::setenv("ADSL_MACHINE_SETTINGS", (folder_ + "/machine.reg").c_str(), 1);
-        std::ofstream(folder_ + "/machine.reg") << "";
-        ::chmod((folder_ + "/machine.reg").c_str(), 0444);
-        EXPECT_FALSE(info_.hasAdminRights()); // write-protected file
-        ::chmod((folder_ + "/machine.reg").c_str(), 0644);
         ::chmod(folder_.c_str(), 0500);
         EXPECT_FALSE(info_.hasAdminRights()); // folder not writable
     }
