@@ -48,12 +48,8 @@ void followAssistiveSelection(QComboBox* list) {
 
 CSetupPage::CSetupPage(CPanelApp& app, QWidget* parent)
     : CPropertyPage(app, kDialogId, tr("Setup"), parent), ui_(std::make_unique<Ui::CSetupPage>()) {
+    // The form gives each control its identifier and the name ctl<id>.
     ui_->setupUi(this);
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui_->ctl1042), static_cast<QWidget*>(ui_->ctl1043),
-          static_cast<QWidget*>(ui_->ctl1049), static_cast<QWidget*>(ui_->ctl1055)}) {
-        setControlId(control, control->property("controlId").toInt());
-    }
     followAssistiveSelection(ui_->ctl1042);
     connect(ui_->ctl1043, &QPushButton::clicked, this, &CSetupPage::onReinstall);
     // Every change of a check mark counts, the mouse's, the keyboard's and a
@@ -63,10 +59,6 @@ CSetupPage::CSetupPage(CPanelApp& app, QWidget* parent)
 }
 
 CSetupPage::~CSetupPage() = default;
-
-int CSetupPage::selection() const {
-    return ui_->ctl1042->currentIndex();
-}
 
 void CSetupPage::onInitialise() {
     addTooltips({kProfileList, kReinstall});

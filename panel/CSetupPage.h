@@ -32,8 +32,6 @@ public:
     ~CSetupPage() override;
 
     const InstalledProfileList& installedProfiles() const { return profiles_; }
-    // The selected entry of the list, -1 for none.
-    int selection() const;
 
     // Replaces the installer run of a reinstallation (tests).
     void setReinstallWorker(std::function<void()> worker) { worker_ = std::move(worker); }
