@@ -27,6 +27,9 @@ inline constexpr int kInvalidPvcNameId = 2008;
 inline constexpr int kDuplicatePvcNameId = 2009;
 inline constexpr int kConfirmRemovePvcId = 2010;
 inline constexpr int kApplicationTitleId = 57344; // "ADSL Profile Editor"
+// The prompts of the numeric fields (VPI, VCI, MTU); %1 and %2 are the bounds.
+inline constexpr int kEnterPositiveIntegerId = 61440;
+inline constexpr int kEnterIntegerBetweenId = 61441;
 
 // The English text of a string identifier; an empty view for an unknown one.
 std::string_view editorText(int id);
