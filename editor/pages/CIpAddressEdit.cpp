@@ -43,14 +43,15 @@ std::string CIpAddressEdit::addressText() const {
 }
 
 QSize CIpAddressEdit::sizeHint() const {
-    // Room for the widest address, 255.255.255.255, and a little more.
-    const int textWidth = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.2555"));
+    // Room for the widest address, 255.255.255.255, and the cursor after it.
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("255.255.255.2550")),
+                     metrics.height());
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QSize base = QLineEdit::sizeHint();
-    return style()
-        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, base.height()), this)
-        .expandedTo(QSize(0, base.height()));
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width());
+    return hint;
 }
 
 QSize CIpAddressEdit::minimumSizeHint() const {

@@ -66,6 +66,14 @@
 <context>
     <name>CircuitNameDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>Add or Rename a Permanent Virtual Circuit</source>
         <translation>Añadir o renombrar un circuito virtual permanente</translation>
     </message>

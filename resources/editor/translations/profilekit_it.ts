@@ -66,6 +66,14 @@
 <context>
     <name>CircuitNameDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Add or Rename a Permanent Virtual Circuit</source>
         <translation>Aggiungi o rinomina un circuito virtuale permanente</translation>
     </message>
