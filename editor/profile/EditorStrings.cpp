@@ -62,6 +62,10 @@ constexpr EditorString kStrings[] = {
     {2008, "Invalid PVC Name or illegal character in PVC name"},
     {2009, "Duplicate PVC Name\n\n%s"},
     {2010, "Do you want to remove this PVC from the configuration ?\n\n%s"},
+    {2101, "The configuration file could not be saved. Your modifications are kept.\n\n%s"},
+    {2102, "The configuration file could not be deleted.\n\n%s"},
+    {2103, "The configuration file could not be imported.\n\n%s"},
+    {2104, "The configuration file could not be exported.\n\n%s"},
     {57344, "ADSL Profile Editor"},
 };
 
