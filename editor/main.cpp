@@ -3,6 +3,7 @@
 
 #include "editor/app/EditorDialogs.h"
 #include "editor/app/ProfileKitApp.h"
+#include "editor/pages/EditingPages.h"
 #include "editor/profile/HeadlessCommands.h"
 
 #include <iostream>
@@ -34,5 +35,5 @@ int main(int argc, char** argv) {
     case profilekit::EditorOptions::Kind::Screenshot:
         break;
     }
-    return profilekit::runEditorWindows(argc, argv, options, {});
+    return profilekit::runEditorWindows(argc, argv, options, profilekit::createEditingPages);
 }

@@ -22,12 +22,6 @@ void setControlTooltips(QWidget* root, std::initializer_list<int> ids) {
     }
 }
 
-QString editorMessage(int id, const QString& argument) {
-    QString text = editorText(id);
-    text.replace(QStringLiteral("%s"), argument);
-    return text;
-}
-
 CNewFileDialog::CNewFileDialog(const profile::ProfileList& listed, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::NewFileDialog>()), listed_(listed) {
     ui_->setupUi(this);

@@ -80,7 +80,4 @@ inline constexpr char kEditorVersion[] = "1.7.0.3";
 // the string of the control's number.
 void setControlTooltips(QWidget* root, std::initializer_list<int> ids);
 
-// The string of the identifier with its "%s" replaced by the argument.
-QString editorMessage(int id, const QString& argument);
-
 } // namespace profilekit

@@ -67,6 +67,8 @@ constexpr EditorString kStrings[] = {
     {2103, "The configuration file could not be imported.\n\n%s"},
     {2104, "The configuration file could not be exported.\n\n%s"},
     {57344, "ADSL Profile Editor"},
+    {61440, "Please enter a positive integer."},
+    {61441, "Please enter an integer between %1 and %2."},
 };
 
 constexpr bool sortedById() {
@@ -82,9 +84,9 @@ static_assert(sortedById(), "the string table is looked up by binary search");
 } // namespace
 
 std::string_view editorText(int id) {
-    const auto found = std::lower_bound(
-        std::begin(kStrings), std::end(kStrings), id,
-        [](const EditorString& entry, int wanted) { return entry.id < wanted; });
+    const auto found =
+        std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                         [](const EditorString& entry, int wanted) { return entry.id < wanted; });
     if (found == std::end(kStrings) || found->id != id) {
         return {};
     }

@@ -1,0 +1,106 @@
+#include "CIpAddressEdit.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+namespace profilekit {
+
+namespace {
+
+class AddressValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override {
+        return profile::AddressPartsFromTyped(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new AddressValidator(this));
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    connect(this, &QLineEdit::textChanged, this, &CIpAddressEdit::onTextChanged);
+}
+
+void CIpAddressEdit::setParts(const profile::AddressParts& parts) {
+    filling_ = true;
+    parts_ = parts;
+    setText(QString::fromStdString(profile::TypedTextFromParts(parts)));
+    filling_ = false;
+}
+
+void CIpAddressEdit::setAddressText(std::string_view stored) {
+    setParts(profile::AddressPartsFromText(stored));
+}
+
+std::string CIpAddressEdit::addressText() const {
+    return profile::TextFromAddressParts(parts_);
+}
+
+QSize CIpAddressEdit::sizeHint() const {
+    // Room for the widest address, 255.255.255.255, and a little more.
+    const int textWidth = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.2555"));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize base = QLineEdit::sizeHint();
+    return style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, base.height()), this)
+        .expandedTo(QSize(0, base.height()));
+}
+
+QSize CIpAddressEdit::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void CIpAddressEdit::onTextChanged(const QString& text) {
+    if (filling_) {
+        return;
+    }
+    const auto typed = profile::AddressPartsFromTyped(text.toStdString());
+    const profile::AddressParts now = typed ? *typed : profile::AddressParts{};
+    const profile::AddressParts before = parts_;
+    parts_ = now;
+    for (int part = 0; part < 4; ++part) {
+        if (before[static_cast<std::size_t>(part)] != now[static_cast<std::size_t>(part)]) {
+            emit partChanged(part);
+        }
+    }
+}
+
+void CIpAddressEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->text() == QStringLiteral(".") && !isReadOnly()) {
+        moveToNextPart();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// A dot ends the part at the cursor: the cursor goes to the start of the next
+// part with that part selected, creating the part's dot when it is missing.
+void CIpAddressEdit::moveToNextPart() {
+    const QString current = text();
+    const int cursor = cursorPosition();
+    const int dotAfter = static_cast<int>(current.indexOf(QLatin1Char('.'), cursor));
+    if (dotAfter >= 0) {
+        const int start = dotAfter + 1;
+        int end = static_cast<int>(current.indexOf(QLatin1Char('.'), start));
+        if (end < 0) {
+            end = static_cast<int>(current.size());
+        }
+        setSelection(start, end - start);
+        return;
+    }
+    if (current.count(QLatin1Char('.')) < 3) {
+        deselect();
+        setCursorPosition(static_cast<int>(current.size()));
+        insert(QStringLiteral("."));
+    }
+}
+
+} // namespace profilekit
