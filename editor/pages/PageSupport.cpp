@@ -35,12 +35,6 @@ bool readUnsignedField(QLineEdit* field, std::uint32_t minimum, std::uint32_t ma
     return false;
 }
 
-QString editorMessage(int id, const QString& argument) {
-    QString text = editorText(id);
-    text.replace(QStringLiteral("%s"), argument);
-    return text;
-}
-
 void checkChoice(QButtonGroup* group, int choice) {
     // An exclusive group cannot lose its last checked button.
     group->setExclusive(false);

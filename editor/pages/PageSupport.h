@@ -4,6 +4,8 @@
 // prompts, messages with one argument, radio groups that may show no choice,
 // and accessible names taken from the labels.
 
+#include "editor/app/EditorText.h"
+
 #include <cstdint>
 
 #include <QString>
@@ -19,9 +21,6 @@ namespace profilekit {
 // back in the field with its text selected and returns false.
 bool readUnsignedField(QLineEdit* field, std::uint32_t minimum, std::uint32_t maximum,
                        std::uint32_t& value);
-
-// The string `id` with its "%s" replaced by `argument`.
-QString editorMessage(int id, const QString& argument);
 
 // Checks the button of `group` whose id is `choice` and unchecks the others;
 // a choice no button has leaves every button unchecked.
