@@ -70,7 +70,9 @@ void CAtmPage::fillFields() {
 }
 
 bool CAtmPage::transferFromControls() {
-    if (!state().hasCurrentCircuit()) {
+    // A read-only profile is only browsed: its disabled fields cannot be
+    // mended, so a stored value outside the limits must not hold the page.
+    if (!state().hasCurrentCircuit() || state().readOnly()) {
         return true;
     }
     std::uint32_t vpi = 0;

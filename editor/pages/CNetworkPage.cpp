@@ -108,7 +108,9 @@ void CNetworkPage::transferToControls() {
 }
 
 bool CNetworkPage::transferFromControls() {
-    if (!state().hasCurrentCircuit()) {
+    // Nothing of a read-only profile is edited, and its disabled MTU field
+    // could not be mended if the file holds a value above the limit.
+    if (!state().hasCurrentCircuit() || state().readOnly()) {
         return true;
     }
     std::uint32_t mtu = 0;
