@@ -1,5 +1,7 @@
 #include "CIpAddressEdit.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyle>
@@ -43,14 +45,16 @@ std::string CIpAddressEdit::addressText() const {
 }
 
 QSize CIpAddressEdit::sizeHint() const {
-    // Room for the widest address, 255.255.255.255, and the cursor after it.
+    // Room for the widest address, 255.255.255.255, and the cursor after it, and
+    // never narrower than the text fields beside it.
     const QFontMetrics metrics = fontMetrics();
     const QSize text(metrics.horizontalAdvance(QStringLiteral("255.255.255.2550")),
                      metrics.height());
     QStyleOptionFrame option;
     initStyleOption(&option);
     QSize hint = QLineEdit::sizeHint();
-    hint.setWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width());
+    hint.setWidth(std::max(
+        hint.width(), style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width()));
     return hint;
 }
 
