@@ -16,8 +16,17 @@ class AddressValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
-    State validate(QString& input, int& /*pos*/) const override {
-        return profile::AddressPartsFromTyped(input.toStdString()) ? Acceptable : Invalid;
+    // Blanks around a pasted or dictated address are dropped.
+    State validate(QString& input, int& pos) const override {
+        const QString trimmed = input.trimmed();
+        if (!profile::AddressPartsFromTyped(trimmed.toStdString())) {
+            return Invalid;
+        }
+        if (trimmed.size() != input.size()) {
+            input = trimmed;
+            pos = std::min(pos, static_cast<int>(trimmed.size()));
+        }
+        return Acceptable;
     }
 };
 
@@ -78,7 +87,9 @@ void CIpAddressEdit::onTextChanged(const QString& text) {
 }
 
 void CIpAddressEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->text() == QStringLiteral(".") && !isReadOnly()) {
+    // The keypad's separator is a comma on some keyboards.
+    const QString key = event->text();
+    if ((key == QStringLiteral(".") || key == QStringLiteral(",")) && !isReadOnly()) {
         moveToNextPart();
         event->accept();
         return;

@@ -4,12 +4,17 @@
 #include "editor/pages/EditingPages.h"
 
 #include "PagesTestSupport.h"
+#include "editor/app/EditorText.h"
+#include "editor/profile/EditorStrings.h"
 
+#include <map>
 #include <memory>
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +109,48 @@ TEST_F(EditingPagesTest, EveryFormTextIsTranslated) {
             EXPECT_FALSE(translator.translate("ProfileKitStrings", prompt).isEmpty())
                 << language << " " << prompt;
         }
+    }
+}
+
+// The letter after "&" in a text, lower case, or nothing.
+QChar mnemonic(const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QChar() : QKeySequence(key[0].key()).toString().at(0).toLower();
+}
+
+// In every language no two controls of a page, nor a control and the sheet's
+// About button, answer to the same Alt+letter.
+TEST_F(EditingPagesTest, MnemonicsAreUniqueOnEachPage) {
+    for (const char* language : {"en", "de", "fr", "it", "es"}) {
+        QTranslator translator;
+        if (QLatin1String(language) != QLatin1String("en")) {
+            ASSERT_TRUE(translator.load(
+                QStringLiteral(":/profilekit/i18n/profilekit_%1.qm").arg(QLatin1String(language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QChar about = mnemonic(editorText(profile::kAboutMenuId));
+        EditorState translated;
+        for (CEditorPage* page : createEditingPages(translated)) {
+            std::unique_ptr<CEditorPage> owner(page);
+            std::map<QChar, QString> taken{{about, editorText(profile::kAboutMenuId)}};
+            QStringList texts;
+            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+            }
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            for (const QString& text : texts) {
+                const QChar letter = mnemonic(text);
+                if (letter.isNull()) {
+                    continue;
+                }
+                const auto [at, added] = taken.emplace(letter, text);
+                EXPECT_TRUE(added) << language << ": \"" << text.toStdString() << "\" and \""
+                                   << at->second.toStdString() << "\"";
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -421,7 +421,7 @@
         <translation>Permanente virtuelle Verbindungen</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
+        <source>A&amp;dd...</source>
         <translation>&amp;Hinzufügen...</translation>
     </message>
     <message>
@@ -538,7 +538,7 @@
         <translation>Virtuelle Verbindung:</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
         <translation>&amp;Automatische IP-Adresszuweisung (DHCP oder PPP)</translation>
     </message>
     <message>

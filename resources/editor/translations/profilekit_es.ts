@@ -421,8 +421,8 @@
         <translation>Circuitos virtuales permanentes</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
-        <translation>&amp;Añadir...</translation>
+        <source>A&amp;dd...</source>
+        <translation>Aña&amp;dir...</translation>
     </message>
     <message>
         <source>Re&amp;name...</source>
@@ -538,8 +538,8 @@
         <translation>Circuito virtual:</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
-        <translation>Asignación &amp;automática de la dirección IP (DHCP o PPP)</translation>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
+        <translation>Asig&amp;nación automática de la dirección IP (DHCP o PPP)</translation>
     </message>
     <message>
         <source>&amp;IP Address:</source>

@@ -421,7 +421,7 @@
         <translation>Circuits virtuels permanents</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
+        <source>A&amp;dd...</source>
         <translation>&amp;Ajouter...</translation>
     </message>
     <message>
@@ -538,7 +538,7 @@
         <translation>Circuit virtuel :</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
         <translation>Attribution &amp;automatique de l'adresse IP (DHCP ou PPP)</translation>
     </message>
     <message>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Default &amp;Gateway:</source>
-        <translation>&amp;Passerelle par défaut :</translation>
+        <translation>Pa&amp;sserelle par défaut :</translation>
     </message>
     <message>
         <source>Preferred &amp;DNS Server:</source>

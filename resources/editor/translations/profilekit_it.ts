@@ -421,7 +421,7 @@
         <translation>Circuiti virtuali permanenti</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
+        <source>A&amp;dd...</source>
         <translation>&amp;Aggiungi...</translation>
     </message>
     <message>
@@ -538,7 +538,7 @@
         <translation>Circuito virtuale:</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
         <translation>Assegnazione &amp;automatica dell'indirizzo IP (DHCP o PPP)</translation>
     </message>
     <message>
