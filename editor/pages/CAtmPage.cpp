@@ -54,10 +54,8 @@ void CAtmPage::fillFields() {
     const bool exists = state().hasCurrentCircuit();
     ui_->ctl1019->setEnabled(writable &&
                              std::uint64_t{model.MaxPVC} + model.MaxSVC < profile::kCircuitSlots);
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui_->ctl1020), static_cast<QWidget*>(ui_->ctl1021),
-          static_cast<QWidget*>(ui_->ctl1022), static_cast<QWidget*>(ui_->ctl1023)}) {
-        control->setEnabled(writable && exists);
+    for (const int id : {1020, 1021, 1022, 1023}) { // Rename, Remove, VPI, VCI
+        control(id)->setEnabled(writable && exists);
     }
     if (exists) {
         const profile::CircuitRecord& circuit = state().currentCircuitRecord();

@@ -64,10 +64,8 @@ void CNetworkPage::transferToControls() {
     const bool ppp = circuit != nullptr && profile::UsesPpp(*circuit);
     const bool staticAddress = circuit != nullptr && circuit->AddressAssignment == 0;
 
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui_->ctl1036), static_cast<QWidget*>(ui_->ctl1042),
-          static_cast<QWidget*>(ui_->ctl1043), static_cast<QWidget*>(ui_->ctl1044)}) {
-        control->setEnabled(exists && writable);
+    for (const int id : {1036, 1042, 1043, 1044}) { // automatic, MTU, login, password
+        control(id)->setEnabled(exists && writable);
     }
     ui_->ctl1045->setEnabled(writable && ppp);
     // What is typed into a read-only profile could never be saved, so its
