@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -88,6 +89,9 @@ void CProfileSheet::showEditingPages(bool show) {
         if (editingPages_.empty() && factory_) {
             // Made once; removing a page from the sheet keeps it for later.
             editingPages_ = factory_(state_);
+            for (CEditorPage* page : editingPages_) {
+                watchFields(page);
+            }
         }
         for (CEditorPage* page : editingPages_) {
             tabs_->addTab(page, page->title());
@@ -134,8 +138,30 @@ void CProfileSheet::onTabChanged(int index) {
         return;
     }
     activePage_ = next;
-    if (activePage_ != nullptr) {
-        activePage_->activatePage();
+    activate(activePage_);
+}
+
+void CProfileSheet::activate(CEditorPage* page) {
+    if (page == nullptr) {
+        return;
+    }
+    // Filling the controls is no edit.
+    activating_ = true;
+    page->activatePage();
+    activating_ = false;
+}
+
+void CProfileSheet::watchFields(CEditorPage* page) {
+    for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+        // textChanged, not textEdited: assistive technology sets the text
+        // without typing it.
+        connect(field, &QLineEdit::textChanged, this, [this, page] { onFieldChanged(page); });
+    }
+}
+
+void CProfileSheet::onFieldChanged(CEditorPage* page) {
+    if (!activating_ && page == activePage_ && !state_.readOnly()) {
+        applyButton()->setEnabled(true);
     }
 }
 
@@ -144,10 +170,11 @@ bool CProfileSheet::applyChanges() {
         return false;
     }
     const bool saved = profilePage_->savePrompt(false);
-    if (activePage_ != nullptr && activePage_ != profilePage_) {
+    if (activePage_ != profilePage_) {
         // The page stays the visible one and shows the model again.
-        activePage_->activatePage();
+        activate(activePage_);
     }
+    applyButton()->setEnabled(state_.modified());
     return saved;
 }
 

@@ -24,6 +24,9 @@ using EditingPageFactory = std::function<std::vector<CEditorPage*>(EditorState&)
 // The editor's sheet: the Profile page, and the editing pages while a profile
 // is selected. OK and Apply let the visible page check its controls, then
 // save a modified profile without asking; Cancel and the close box discard.
+// Apply is enabled while the profile is modified, and also as soon as a field
+// of the visible editing page is typed in (its value reaches the model when
+// the page is left or Apply is pressed), never for a read-only profile.
 // "&About..." is the Help button of the button row and the item of the
 // sheet's context menu.
 class CProfileSheet : public QDialog {
@@ -60,6 +63,9 @@ protected:
 
 private:
     void onTabChanged(int index);
+    void activate(CEditorPage* page);
+    void watchFields(CEditorPage* page);
+    void onFieldChanged(CEditorPage* page);
     void onOk();
 
     EditorState& state_;
@@ -71,6 +77,7 @@ private:
     CEditorPage* activePage_ = nullptr;
     bool pagesShown_ = false;
     bool changingTabs_ = false;
+    bool activating_ = false;
     bool shownOnce_ = false;
 };
 

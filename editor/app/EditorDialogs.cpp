@@ -18,6 +18,7 @@ void setControlTooltips(QWidget* root, std::initializer_list<int> ids) {
     for (const int id : ids) {
         if (auto* target = root->findChild<QWidget*>(CEditorPage::controlName(id))) {
             target->setToolTip(editorText(id));
+            target->setAccessibleDescription(editorText(id));
         }
     }
 }
