@@ -27,8 +27,6 @@ CAtmPage::~CAtmPage() = default;
 
 void CAtmPage::onInitialise() {
     addTooltips({1018, 1019, 1020, 1021, 1022, 1023});
-    // A list does not offer its tooltip as its description by itself.
-    ui_->ctl1018->setAccessibleDescription(ui_->ctl1018->toolTip());
 }
 
 void CAtmPage::transferToControls() {
