@@ -8,6 +8,7 @@
 #include "ui_AtmPage.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 namespace profilekit {
 
@@ -55,6 +56,9 @@ void CAtmPage::fillFields() {
     for (const int id : {1020, 1021, 1022, 1023}) { // Rename, Remove, VPI, VCI
         control(id)->setEnabled(writable && exists);
     }
+    // Filling the fields is no edit.
+    const QSignalBlocker quietVpi(ui_->ctl1022);
+    const QSignalBlocker quietVci(ui_->ctl1023);
     if (exists) {
         const profile::CircuitRecord& circuit = state().currentCircuitRecord();
         ui_->ctl1022->setText(QString::number(circuit.VPI));

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -39,10 +40,10 @@ CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CIpAddressEdit::setParts(const profile::AddressParts& parts) {
-    filling_ = true;
+    // Filling the field is no edit: nobody hears of it.
+    const QSignalBlocker quiet(this);
     parts_ = parts;
     setText(QString::fromStdString(profile::TypedTextFromParts(parts)));
-    filling_ = false;
 }
 
 void CIpAddressEdit::setAddressText(std::string_view stored) {
@@ -72,9 +73,6 @@ QSize CIpAddressEdit::minimumSizeHint() const {
 }
 
 void CIpAddressEdit::onTextChanged(const QString& text) {
-    if (filling_) {
-        return;
-    }
     const auto typed = profile::AddressPartsFromTyped(text.toStdString());
     const profile::AddressParts now = typed ? *typed : profile::AddressParts{};
     const profile::AddressParts before = parts_;

@@ -44,7 +44,6 @@ private:
     void moveToNextPart();
 
     profile::AddressParts parts_;
-    bool filling_ = false;
 };
 
 } // namespace profilekit

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 namespace profilekit {
 
@@ -57,7 +59,12 @@ CIpAddressEdit* CNetworkPage::addressControl(int index) const {
 }
 
 void CNetworkPage::transferToControls() {
-    filling_ = true;
+    // Filling the fields is no edit: neither this page nor the sheet hears it.
+    std::vector<QSignalBlocker> quiet;
+    quiet.reserve(8);
+    for (int id = 1037; id <= 1044; ++id) {
+        quiet.emplace_back(control(id));
+    }
     const bool writable = !state().readOnly();
     const bool exists = state().hasCurrentCircuit();
     const profile::CircuitRecord* circuit = exists ? &state().currentCircuitRecord() : nullptr;
@@ -102,7 +109,6 @@ void CNetworkPage::transferToControls() {
         ui_->ctl1040->setAddressText(model.DNSServer);
         ui_->ctl1041->setAddressText(model.AltDNSServer);
     }
-    filling_ = false;
 }
 
 bool CNetworkPage::transferFromControls() {
@@ -151,7 +157,7 @@ bool CNetworkPage::transferFromControls() {
 }
 
 void CNetworkPage::onAutomaticClicked(bool checked) {
-    if (filling_ || !state().hasCurrentCircuit()) {
+    if (!state().hasCurrentCircuit()) {
         return;
     }
     profile::CircuitRecord& circuit = state().currentCircuitRecord();
@@ -164,23 +170,15 @@ void CNetworkPage::onAutomaticClicked(bool checked) {
 }
 
 void CNetworkPage::onFieldEdited() {
-    if (!filling_) {
-        transferFromControls();
-    }
+    transferFromControls();
 }
 
 void CNetworkPage::onAddressPartChanged(int /*part*/) {
-    if (filling_) {
-        return;
-    }
     transferFromControls();
     state().markModified(true);
 }
 
 void CNetworkPage::onStaticAddressPartChanged(int part) {
-    if (filling_) {
-        return;
-    }
     const profile::AddressParts& address = ui_->ctl1037->parts();
     const bool complete = address[0] && address[1] && address[2] && address[3];
     if (part == kFourthPart && complete && profile::HoldsNoAddress(ui_->ctl1038->parts())) {

@@ -76,6 +76,33 @@ TEST_F(EditingPagesTest, ControlsAreDescribedByTheirTooltipsAndNamedByTheirLabel
     EXPECT_EQ(pages[1]->control(1022)->accessibleName(), "Virtual Path Identifier (VPI)");
 }
 
+// The sheet offers Apply when a field changes; showing the model, another
+// circuit or the other address assignment is no change.
+TEST_F(EditingPagesTest, FillingTheFieldsIsSilent) {
+    load("[ATMPVCs]\nMaxPVC=2\nPVC1VCI=35\nPVC2VPI=1\nPVC2VCI=40\n"
+         "[NetworkLayer]\nPVC1AddressAssignment=0\nPVC1StaticIP=10.0.0.2\n"
+         "PVC1MaxTransferUnit=1400\nPVC1Login=\"me\"\nDefaultGateway=10.0.0.1\n");
+    int changes = 0;
+    for (CEditorPage* page : pages) {
+        for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+            QObject::connect(field, &QLineEdit::textChanged, [&changes] { ++changes; });
+        }
+        page->activatePage();
+    }
+    pages[1]->findChild<QListWidget*>("ctl1018")->setCurrentRow(1);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pages[1]->control(1023))->text(), "40");
+    pages[1]->findChild<QListWidget*>("ctl1018")->setCurrentRow(0);
+    pages[3]->activatePage();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pages[3]->control(1037))->text(), "10.0.0.2");
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(state.modified());
+
+    qobject_cast<QAbstractButton*>(pages[3]->control(1036))->click(); // automatic: cleared
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pages[3]->control(1037))->text(), "");
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(state.modified()); // the click itself is the change
+}
+
 // Every text of the forms has a translation in each language.
 TEST_F(EditingPagesTest, EveryFormTextIsTranslated) {
     const std::pair<int, const char*> contexts[] = {
