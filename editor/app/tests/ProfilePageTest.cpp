@@ -289,6 +289,22 @@ TEST_F(ProfilePageTest, NewProfileIsListedModifiedAndWrittenByTheFirstSave) {
               "[PhysicalLayer]\nxDSLmodulation=0\n[ATMPVCs]\nMaxPVC=0\nConcurrentPVC=1\n");
 }
 
+TEST_F(ProfilePageTest, NewOverAnUnlistedFileKeepsWhatTheFileHolds) {
+    directory.write("notes.ins", "[Custom]\nKeep=1\n[PhysicalLayer]\nxDSLmodulation=2\n");
+    open();
+    onNextModal([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("ctl1009")->setText("notes");
+        dialog->findChild<QLineEdit*>("ctl1010")->setText("Notes");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    page->newProfile();
+    EXPECT_EQ(state.model().xDSLmodulation, 2);
+    EXPECT_TRUE(page->savePrompt(false));
+    const QByteArray saved = directory.read("notes.ins");
+    EXPECT_TRUE(saved.startsWith("[Custom]\nKeep=1\n[PhysicalLayer]\nxDSLmodulation=2\n"));
+    EXPECT_TRUE(saved.contains("ServiceName=\"Notes\""));
+}
+
 TEST_F(ProfilePageTest, CancelledNewOrEditChangesNothing) {
     directory.writeProfile("a.ins", "First");
     open();
