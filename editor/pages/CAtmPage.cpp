@@ -8,6 +8,7 @@
 #include "ui_AtmPage.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 namespace profilekit {
 
@@ -52,11 +53,12 @@ void CAtmPage::fillFields() {
     const bool exists = state().hasCurrentCircuit();
     ui_->ctl1019->setEnabled(writable &&
                              std::uint64_t{model.MaxPVC} + model.MaxSVC < profile::kCircuitSlots);
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui_->ctl1020), static_cast<QWidget*>(ui_->ctl1021),
-          static_cast<QWidget*>(ui_->ctl1022), static_cast<QWidget*>(ui_->ctl1023)}) {
-        control->setEnabled(writable && exists);
+    for (const int id : {1020, 1021, 1022, 1023}) { // Rename, Remove, VPI, VCI
+        control(id)->setEnabled(writable && exists);
     }
+    // Filling the fields is no edit.
+    const QSignalBlocker quietVpi(ui_->ctl1022);
+    const QSignalBlocker quietVci(ui_->ctl1023);
     if (exists) {
         const profile::CircuitRecord& circuit = state().currentCircuitRecord();
         ui_->ctl1022->setText(QString::number(circuit.VPI));
@@ -68,7 +70,9 @@ void CAtmPage::fillFields() {
 }
 
 bool CAtmPage::transferFromControls() {
-    if (!state().hasCurrentCircuit()) {
+    // A read-only profile is only browsed: its disabled fields cannot be
+    // mended, so a stored value outside the limits must not hold the page.
+    if (!state().hasCurrentCircuit() || state().readOnly()) {
         return true;
     }
     std::uint32_t vpi = 0;

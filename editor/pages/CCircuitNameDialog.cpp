@@ -7,6 +7,7 @@
 #include "editor/profile/PageChoices.h"
 #include "ui_CircuitNameDialog.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace profilekit {
@@ -19,6 +20,11 @@ CCircuitNameDialog::CCircuitNameDialog(const profile::ProfileModel& model,
     ui_->setupUi(this);
     ui_->ctl1024->setToolTip(editorText(kNameId));
     nameFieldsByLabels(this);
+    // The buttons speak the editor's languages without the toolkit's own catalogues.
+    ui_->buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("CircuitNameDialog", "OK"));
+    ui_->buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("CircuitNameDialog", "Cancel"));
     connect(ui_->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui_->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui_->ctl1024, &QLineEdit::textChanged, this, &CCircuitNameDialog::updateOk);

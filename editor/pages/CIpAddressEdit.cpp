@@ -1,7 +1,10 @@
 #include "CIpAddressEdit.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -14,8 +17,17 @@ class AddressValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
-    State validate(QString& input, int& /*pos*/) const override {
-        return profile::AddressPartsFromTyped(input.toStdString()) ? Acceptable : Invalid;
+    // Blanks around a pasted or dictated address are dropped.
+    State validate(QString& input, int& pos) const override {
+        const QString trimmed = input.trimmed();
+        if (!profile::AddressPartsFromTyped(trimmed.toStdString())) {
+            return Invalid;
+        }
+        if (trimmed.size() != input.size()) {
+            input = trimmed;
+            pos = std::min(pos, static_cast<int>(trimmed.size()));
+        }
+        return Acceptable;
     }
 };
 
@@ -28,10 +40,10 @@ CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CIpAddressEdit::setParts(const profile::AddressParts& parts) {
-    filling_ = true;
+    // Filling the field is no edit: nobody hears of it.
+    const QSignalBlocker quiet(this);
     parts_ = parts;
     setText(QString::fromStdString(profile::TypedTextFromParts(parts)));
-    filling_ = false;
 }
 
 void CIpAddressEdit::setAddressText(std::string_view stored) {
@@ -43,14 +55,17 @@ std::string CIpAddressEdit::addressText() const {
 }
 
 QSize CIpAddressEdit::sizeHint() const {
-    // Room for the widest address, 255.255.255.255, and a little more.
-    const int textWidth = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.2555"));
+    // Room for the widest address, 255.255.255.255, and the cursor after it, and
+    // never narrower than the text fields beside it.
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("255.255.255.2550")),
+                     metrics.height());
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QSize base = QLineEdit::sizeHint();
-    return style()
-        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, base.height()), this)
-        .expandedTo(QSize(0, base.height()));
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(std::max(
+        hint.width(), style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width()));
+    return hint;
 }
 
 QSize CIpAddressEdit::minimumSizeHint() const {
@@ -58,9 +73,6 @@ QSize CIpAddressEdit::minimumSizeHint() const {
 }
 
 void CIpAddressEdit::onTextChanged(const QString& text) {
-    if (filling_) {
-        return;
-    }
     const auto typed = profile::AddressPartsFromTyped(text.toStdString());
     const profile::AddressParts now = typed ? *typed : profile::AddressParts{};
     const profile::AddressParts before = parts_;
@@ -73,7 +85,9 @@ void CIpAddressEdit::onTextChanged(const QString& text) {
 }
 
 void CIpAddressEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->text() == QStringLiteral(".") && !isReadOnly()) {
+    // The keypad's separator is a comma on some keyboards.
+    const QString key = event->text();
+    if ((key == QStringLiteral(".") || key == QStringLiteral(",")) && !isReadOnly()) {
         moveToNextPart();
         event->accept();
         return;

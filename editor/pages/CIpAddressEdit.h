@@ -12,7 +12,7 @@ namespace profilekit {
 // The four-part address field: parts of 0 to 255, each of which may be blank,
 // shown and typed as one line ("192.168.1.10"), so a screen reader sees one
 // field with its label and can type the whole address into it. Typing a dot
-// moves to the next part. Only what the user changes is signalled, part by
+// (or the keypad's comma) moves to the next part. Only what the user changes is signalled, part by
 // part; filling the field from the profile is silent.
 class CIpAddressEdit : public QLineEdit {
     Q_OBJECT
@@ -44,7 +44,6 @@ private:
     void moveToNextPart();
 
     profile::AddressParts parts_;
-    bool filling_ = false;
 };
 
 } // namespace profilekit

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 namespace profilekit {
 
@@ -57,17 +59,20 @@ CIpAddressEdit* CNetworkPage::addressControl(int index) const {
 }
 
 void CNetworkPage::transferToControls() {
-    filling_ = true;
+    // Filling the fields is no edit: neither this page nor the sheet hears it.
+    std::vector<QSignalBlocker> quiet;
+    quiet.reserve(8);
+    for (int id = 1037; id <= 1044; ++id) {
+        quiet.emplace_back(control(id));
+    }
     const bool writable = !state().readOnly();
     const bool exists = state().hasCurrentCircuit();
     const profile::CircuitRecord* circuit = exists ? &state().currentCircuitRecord() : nullptr;
     const bool ppp = circuit != nullptr && profile::UsesPpp(*circuit);
     const bool staticAddress = circuit != nullptr && circuit->AddressAssignment == 0;
 
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui_->ctl1036), static_cast<QWidget*>(ui_->ctl1042),
-          static_cast<QWidget*>(ui_->ctl1043), static_cast<QWidget*>(ui_->ctl1044)}) {
-        control->setEnabled(exists && writable);
+    for (const int id : {1036, 1042, 1043, 1044}) { // automatic, MTU, login, password
+        control(id)->setEnabled(exists && writable);
     }
     ui_->ctl1045->setEnabled(writable && ppp);
     // What is typed into a read-only profile could never be saved, so its
@@ -104,11 +109,12 @@ void CNetworkPage::transferToControls() {
         ui_->ctl1040->setAddressText(model.DNSServer);
         ui_->ctl1041->setAddressText(model.AltDNSServer);
     }
-    filling_ = false;
 }
 
 bool CNetworkPage::transferFromControls() {
-    if (!state().hasCurrentCircuit()) {
+    // Nothing of a read-only profile is edited, and its disabled MTU field
+    // could not be mended if the file holds a value above the limit.
+    if (!state().hasCurrentCircuit() || state().readOnly()) {
         return true;
     }
     std::uint32_t mtu = 0;
@@ -151,7 +157,7 @@ bool CNetworkPage::transferFromControls() {
 }
 
 void CNetworkPage::onAutomaticClicked(bool checked) {
-    if (filling_ || !state().hasCurrentCircuit()) {
+    if (!state().hasCurrentCircuit()) {
         return;
     }
     profile::CircuitRecord& circuit = state().currentCircuitRecord();
@@ -164,23 +170,15 @@ void CNetworkPage::onAutomaticClicked(bool checked) {
 }
 
 void CNetworkPage::onFieldEdited() {
-    if (!filling_) {
-        transferFromControls();
-    }
+    transferFromControls();
 }
 
 void CNetworkPage::onAddressPartChanged(int /*part*/) {
-    if (filling_) {
-        return;
-    }
     transferFromControls();
     state().markModified(true);
 }
 
 void CNetworkPage::onStaticAddressPartChanged(int part) {
-    if (filling_) {
-        return;
-    }
     const profile::AddressParts& address = ui_->ctl1037->parts();
     const bool complete = address[0] && address[1] && address[2] && address[3];
     if (part == kFourthPart && complete && profile::HoldsNoAddress(ui_->ctl1038->parts())) {

@@ -42,7 +42,6 @@ private:
     CIpAddressEdit* addressControl(int index) const;
 
     std::unique_ptr<Ui::NetworkPage> ui_;
-    bool filling_ = false;
 };
 
 } // namespace profilekit

@@ -47,7 +47,9 @@ void checkChoice(QButtonGroup* group, int choice) {
 void nameFieldsByLabels(QWidget* root) {
     for (QLabel* label : root->findChildren<QLabel*>()) {
         QWidget* field = label->buddy();
-        if (field == nullptr || !field->accessibleName().isEmpty()) {
+        // A label that shows a value keeps the value as its name.
+        if (field == nullptr || qobject_cast<QLabel*>(field) != nullptr ||
+            !field->accessibleName().isEmpty()) {
             continue;
         }
         QString name = label->text();

@@ -28,6 +28,7 @@ void checkChoice(QButtonGroup* group, int choice);
 
 // Gives every field that has a label (the label's buddy) the label's text as
 // its accessible name, so a screen reader finds "VPI" or "IP Address" by name.
+// Labels that show a value are left to be read by their value.
 void nameFieldsByLabels(QWidget* root);
 
 } // namespace profilekit

@@ -236,6 +236,17 @@ TEST_F(AtmPageTest, ReadOnlyProfileCanOnlyBeBrowsed) {
     EXPECT_EQ(field(1023)->text(), "200");
 }
 
+TEST_F(AtmPageTest, ReadOnlyCircuitOutsideTheLimitsDoesNotHoldThePage) {
+    state.setReadOnly(true);
+    open("[ATMPVCs]\nMaxPVC=2\nPVC1VCI=5\nPVC2VCI=40\n");
+    list()->setCurrentRow(1);
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(field(1023)->text(), "40");
+    EXPECT_TRUE(page.deactivatePage());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.model().circuits[0].VCI, 5u);
+}
+
 // The dialog on its own: what OK does with each name.
 TEST_F(AtmPageTest, NameDialogRefusesInvalidAndDuplicateNames) {
     load(std::string(kThreeCircuits) + "[ATMSVCs]\nMaxSVC=1\nSVC1name=\"Switched\"\n");

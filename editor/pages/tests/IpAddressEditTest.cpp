@@ -39,6 +39,7 @@ TEST(IpAddressEdit, TypedKeysFillThePartsAndADotMovesOn) {
         {"1.2.3.4.5", "1.2.3.45", "1.2.3.45"}, // no fifth part
         {"a1b.2", "1.2", ""},                  // only digits and dots
         {"0.0.0.0", "0.0.0.0", ""},
+        {"10,1,2,3", "10.1.2.3", "10.1.2.3"}, // the keypad's comma
     };
     for (const Case& c : cases) {
         CIpAddressEdit edit;
@@ -104,6 +105,8 @@ TEST(IpAddressEdit, AccessibleFieldTakesAWholeAddress) {
 
     field->setText(QAccessible::Value, "192.168.1.300"); // refused, as typing it would be
     EXPECT_EQ(edit->addressText(), "192.168.1.10");
+    field->setText(QAccessible::Value, " 172.16.0.5\n");
+    EXPECT_EQ(edit->text(), "172.16.0.5");
 
     QAccessibleEditableTextInterface* text = field->editableTextInterface();
     ASSERT_NE(text, nullptr);

@@ -239,6 +239,12 @@ TEST_F(NetworkPageTest, ReadOnlyProfileOffersNothingToEdit) {
     EXPECT_EQ(address(1037)->text(), "44.1.1.1");
     EXPECT_TRUE(page.deactivatePage());
     EXPECT_FALSE(state.modified());
+
+    // A stored MTU above the limit cannot be mended in the disabled field.
+    state.model().circuits[1].MaxTransferUnit = 9000;
+    page.activatePage();
+    EXPECT_TRUE(page.deactivatePage());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(NetworkPageTest, FieldsAreNamedByTheirLabelsAndDescribedByTheirTooltips) {

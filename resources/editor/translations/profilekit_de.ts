@@ -421,7 +421,7 @@
         <translation>Permanente virtuelle Verbindungen</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
+        <source>A&amp;dd...</source>
         <translation>&amp;Hinzufügen...</translation>
     </message>
     <message>
@@ -447,6 +447,14 @@
 </context>
 <context>
     <name>CircuitNameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Add or Rename a Permanent Virtual Circuit</source>
         <translation>Permanente virtuelle Verbindung hinzufügen oder umbenennen</translation>
@@ -530,7 +538,7 @@
         <translation>Virtuelle Verbindung:</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
         <translation>&amp;Automatische IP-Adresszuweisung (DHCP oder PPP)</translation>
     </message>
     <message>

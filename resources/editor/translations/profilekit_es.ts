@@ -421,8 +421,8 @@
         <translation>Circuitos virtuales permanentes</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
-        <translation>&amp;Añadir...</translation>
+        <source>A&amp;dd...</source>
+        <translation>Aña&amp;dir...</translation>
     </message>
     <message>
         <source>Re&amp;name...</source>
@@ -447,6 +447,14 @@
 </context>
 <context>
     <name>CircuitNameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
     <message>
         <source>Add or Rename a Permanent Virtual Circuit</source>
         <translation>Añadir o renombrar un circuito virtual permanente</translation>
@@ -530,8 +538,8 @@
         <translation>Circuito virtual:</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
-        <translation>Asignación &amp;automática de la dirección IP (DHCP o PPP)</translation>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
+        <translation>Asig&amp;nación automática de la dirección IP (DHCP o PPP)</translation>
     </message>
     <message>
         <source>&amp;IP Address:</source>

@@ -421,7 +421,7 @@
         <translation>Circuits virtuels permanents</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
+        <source>A&amp;dd...</source>
         <translation>&amp;Ajouter...</translation>
     </message>
     <message>
@@ -447,6 +447,14 @@
 </context>
 <context>
     <name>CircuitNameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Add or Rename a Permanent Virtual Circuit</source>
         <translation>Ajouter ou renommer un circuit virtuel permanent</translation>
@@ -530,7 +538,7 @@
         <translation>Circuit virtuel :</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
         <translation>Attribution &amp;automatique de l'adresse IP (DHCP ou PPP)</translation>
     </message>
     <message>
@@ -543,7 +551,7 @@
     </message>
     <message>
         <source>Default &amp;Gateway:</source>
-        <translation>&amp;Passerelle par défaut :</translation>
+        <translation>Pa&amp;sserelle par défaut :</translation>
     </message>
     <message>
         <source>Preferred &amp;DNS Server:</source>

@@ -421,7 +421,7 @@
         <translation>Circuiti virtuali permanenti</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
+        <source>A&amp;dd...</source>
         <translation>&amp;Aggiungi...</translation>
     </message>
     <message>
@@ -447,6 +447,14 @@
 </context>
 <context>
     <name>CircuitNameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Add or Rename a Permanent Virtual Circuit</source>
         <translation>Aggiungi o rinomina un circuito virtuale permanente</translation>
@@ -530,7 +538,7 @@
         <translation>Circuito virtuale:</translation>
     </message>
     <message>
-        <source>&amp;Automatic IP Address Assignment (DHCP or PPP)</source>
+        <source>A&amp;utomatic IP Address Assignment (DHCP or PPP)</source>
         <translation>Assegnazione &amp;automatica dell'indirizzo IP (DHCP o PPP)</translation>
     </message>
     <message>
