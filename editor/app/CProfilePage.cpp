@@ -33,8 +33,20 @@ CProfilePage::CProfilePage(EditorState& state, ProfileStoreAccess store, QWidget
     ui_->setupUi(this);
     setObjectName(QStringLiteral("page200"));
     addTooltips({1002, 1003, 1004, 1005, 1006, 1007, 1008});
-    connect(ui_->ctl1002, &QListWidget::currentRowChanged, this, &CProfilePage::selectProfile);
-    connect(ui_->ctl1003, &QComboBox::activated, this, &CProfilePage::selectProfile);
+    // The selection, not the current row: assistive technology selects an
+    // entry without making it current. The choice is taken up once the
+    // event that made it has returned, so that the save prompt does not
+    // hold up the assistive technology's call.
+    // One selection change may come as several notifications (cleared, then
+    // selected); they are taken up once.
+    connect(ui_->ctl1002, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!fileSelectionPending_) {
+            fileSelectionPending_ = true;
+            QMetaObject::invokeMethod(this, &CProfilePage::takeFileSelection, Qt::QueuedConnection);
+        }
+    });
+    connect(ui_->ctl1003, &QComboBox::activated, this, &CProfilePage::selectProfile,
+            Qt::QueuedConnection);
     connect(ui_->ctl1004, &QPushButton::clicked, this, &CProfilePage::newProfile);
     connect(ui_->ctl1006, &QPushButton::clicked, this, &CProfilePage::editDescription);
     connect(ui_->ctl1005, &QPushButton::clicked, this, &CProfilePage::deleteProfile);
@@ -178,12 +190,28 @@ void CProfilePage::reportFailure(int messageId, const std::string& reason) {
     showEditorMessage(this, editorMessage(messageId, fromStd(reason)), MessageIcon::Stop);
 }
 
+void CProfilePage::takeFileSelection() {
+    fileSelectionPending_ = false;
+    const QList<QListWidgetItem*> picked = ui_->ctl1002->selectedItems();
+    if (picked.isEmpty()) {
+        showSelection();
+        return;
+    }
+    selectProfile(ui_->ctl1002->row(picked.constFirst()));
+}
+
 void CProfilePage::selectProfile(int index) {
+    if (changingSelection_) {
+        return; // a choice made while the save prompt is open
+    }
     if (index < 0 || index >= int(list_.size()) || index == list_.selection()) {
         showSelection();
         return;
     }
-    if (!savePrompt(true)) {
+    changingSelection_ = true;
+    const bool saved = savePrompt(true);
+    changingSelection_ = false;
+    if (!saved) {
         showSelection(); // the unsaved profile stays loaded
         return;
     }

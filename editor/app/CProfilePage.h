@@ -88,6 +88,7 @@ private:
     void updateButtons();
     void announceTitle();
     void reportFailure(int messageId, const std::string& reason);
+    void takeFileSelection();
 
     std::unique_ptr<Ui::ProfilePage> ui_;
     ProfileStoreAccess store_;
@@ -95,6 +96,8 @@ private:
     profile::ProfileList list_;
     std::string directory_;
     QString currentFileName_;
+    bool fileSelectionPending_ = false;
+    bool changingSelection_ = false;
 };
 
 } // namespace profilekit

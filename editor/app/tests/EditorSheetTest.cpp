@@ -72,9 +72,11 @@ TEST_F(EditorSheetTest, EditsOnTheAtmPageAreSavedByApplyAndRevertedByNo) {
     EXPECT_TRUE(state.modified());
     messages.answers = {false};
     sheet->findChild<QListWidget*>("ctl1002")->setCurrentRow(1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(directory.read("a.ins"), saved);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("ADSL Profile Editor - b.ins - Office"));
     sheet->findChild<QListWidget*>("ctl1002")->setCurrentRow(0);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(sheet->setActivePage(2));
     EXPECT_EQ(field(1023)->text(), QStringLiteral("100"));
 }

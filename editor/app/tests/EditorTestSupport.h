@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +39,12 @@ public:
     MessageRecorder() {
         setMessagePresenter([this](QWidget*, const QString& text, MessageIcon icon, bool yesNo) {
             shown.push_back({text, icon, yesNo});
+            if (runsEventLoop) {
+                // A box runs its own loop until it is answered.
+                QEventLoop loop;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
             if (!yesNo) {
                 return true;
             }
@@ -56,6 +63,7 @@ public:
 
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
+    bool runsEventLoop = false;
 };
 
 class ScriptedFileDialogs : public ProfileFileDialogs {

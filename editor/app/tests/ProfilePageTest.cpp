@@ -42,6 +42,11 @@ protected:
 
     QListWidget* fileList() const { return page->findChild<QListWidget*>("ctl1002"); }
     QComboBox* descriptionList() const { return page->findChild<QComboBox*>("ctl1003"); }
+    // The user picks an entry of a list; the page takes it up from the event loop.
+    void pickFile(int row) const {
+        fileList()->setCurrentRow(row);
+        QCoreApplication::processEvents();
+    }
     bool enabled(int id) const { return page->control(id)->isEnabled(); }
     QStringList files_() const {
         QStringList names;
@@ -95,11 +100,15 @@ TEST_F(ProfilePageTest, ListsSortedProfilesAndLoadsTheFirst) {
     // Either list selects the same entry in the other one and loads it.
     state.setCurrentCircuit(1);
     descriptionList()->activated(1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(fileList()->currentRow(), 1);
     EXPECT_EQ(state.model().circuits[0].name, "Net");
     EXPECT_EQ(state.currentCircuit(), 0u);
     EXPECT_EQ(title, QStringLiteral("ADSL Profile Editor - b.ins - Second"));
-    fileList()->setCurrentRow(0);
+    // Selected the way assistive technology does, without the current row.
+    fileList()->clearSelection();
+    fileList()->item(0)->setSelected(true);
+    QCoreApplication::processEvents();
     EXPECT_EQ(descriptionList()->currentIndex(), 0);
     EXPECT_EQ(state.model().ServiceName, "First");
 }
@@ -124,7 +133,11 @@ TEST_F(ProfilePageTest, SavePromptYesWritesBeforeTheOtherProfileLoads) {
     state.model().circuits[0].VPI = 1;
     state.markModified(true);
     messages.answers = {true};
-    fileList()->setCurrentRow(1);
+    messages.runsEventLoop = true;
+    // Picked as assistive technology does: cleared, then selected.
+    fileList()->clearSelection();
+    fileList()->item(1)->setSelected(true);
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("Do you want to save the modifications to the Configuration file "
@@ -177,7 +190,7 @@ TEST_F(ProfilePageTest, FailedSaveIsReportedAndKeepsTheProfileLoadedAndModified)
     state.markModified(true);
     files.refuseWrites = true;
     messages.answers = {true};
-    fileList()->setCurrentRow(1);
+    pickFile(1);
 
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MessageIcon::Stop);
@@ -276,6 +289,22 @@ TEST_F(ProfilePageTest, NewProfileIsListedModifiedAndWrittenByTheFirstSave) {
               "[PhysicalLayer]\nxDSLmodulation=0\n[ATMPVCs]\nMaxPVC=0\nConcurrentPVC=1\n");
 }
 
+TEST_F(ProfilePageTest, NewOverAnUnlistedFileKeepsWhatTheFileHolds) {
+    directory.write("notes.ins", "[Custom]\nKeep=1\n[PhysicalLayer]\nxDSLmodulation=2\n");
+    open();
+    onNextModal([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("ctl1009")->setText("notes");
+        dialog->findChild<QLineEdit*>("ctl1010")->setText("Notes");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    page->newProfile();
+    EXPECT_EQ(state.model().xDSLmodulation, 2);
+    EXPECT_TRUE(page->savePrompt(false));
+    const QByteArray saved = directory.read("notes.ins");
+    EXPECT_TRUE(saved.startsWith("[Custom]\nKeep=1\n[PhysicalLayer]\nxDSLmodulation=2\n"));
+    EXPECT_TRUE(saved.contains("ServiceName=\"Notes\""));
+}
+
 TEST_F(ProfilePageTest, CancelledNewOrEditChangesNothing) {
     directory.writeProfile("a.ins", "First");
     open();
@@ -296,7 +325,7 @@ TEST_F(ProfilePageTest, DeleteSelectsTheEntryThatTakesItsPlace) {
     directory.writeProfile("b.ins", "B");
     directory.writeProfile("c.ins", "C");
     open();
-    fileList()->setCurrentRow(2);
+    pickFile(2);
 
     messages.answers = {false};
     page->deleteProfile();
@@ -311,7 +340,7 @@ TEST_F(ProfilePageTest, DeleteSelectsTheEntryThatTakesItsPlace) {
     EXPECT_EQ(page->list().selection(), 1);
     EXPECT_EQ(state.model().ServiceName, "B");
 
-    fileList()->setCurrentRow(0);
+    pickFile(0);
     messages.answers = {true};
     page->deleteProfile();
     EXPECT_EQ(page->currentFileName(), QStringLiteral("b.ins"));
