@@ -1,23 +1,14 @@
 // profilekit: the profile editor. With a headless command (show, upgrade,
-// list) it runs the command and ends; otherwise it opens the editor's windows.
+// list) it runs the command and ends; otherwise it opens the editor's sheet.
 
+#include "editor/app/EditorDialogs.h"
+#include "editor/app/ProfileKitApp.h"
+#include "editor/pages/EditingPages.h"
 #include "editor/profile/HeadlessCommands.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
-
-namespace {
-
-// The editor's windows. This build holds the headless commands only, so there
-// is nothing to open yet.
-int runEditorWindows(int /*argc*/, char** /*argv*/) {
-    std::cerr << "profilekit: this build has no editor window; use a command\n";
-    profile::printHeadlessUsage(std::cerr);
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -29,5 +20,20 @@ int main(int argc, char** argv) {
         }
         return *status;
     }
-    return runEditorWindows(argc, argv);
+    // Options are checked before any window exists, so --version and bad usage
+    // need no display.
+    const profilekit::EditorOptions options = profilekit::parseEditorOptions(arguments);
+    switch (options.kind) {
+    case profilekit::EditorOptions::Kind::Version:
+        std::cout << "profilekit " << profilekit::kEditorVersion << '\n';
+        return 0;
+    case profilekit::EditorOptions::Kind::BadUsage:
+        std::cerr << "profilekit: " << options.error << '\n';
+        profile::printHeadlessUsage(std::cerr);
+        return 2;
+    case profilekit::EditorOptions::Kind::Run:
+    case profilekit::EditorOptions::Kind::Screenshot:
+        break;
+    }
+    return profilekit::runEditorWindows(argc, argv, options, profilekit::createEditingPages);
 }

@@ -40,6 +40,9 @@ void CEditorPage::addTooltips(std::initializer_list<int> ids) {
     for (const int id : ids) {
         if (QWidget* target = control(id)) {
             target->setToolTip(editorText(id));
+            // Qt describes most controls by their tooltip; lists and tables
+            // need to be told.
+            target->setAccessibleDescription(editorText(id));
         }
     }
 }

@@ -45,7 +45,8 @@ public:
 protected:
     // Runs once, before the first transfer to the controls.
     virtual void onInitialise() {}
-    // Gives each control its tooltip: the string with the control's number.
+    // Gives each control its tooltip, the string with the control's number,
+    // which is also its accessible description.
     void addTooltips(std::initializer_list<int> ids);
 
     EditorState& state() const { return state_; }

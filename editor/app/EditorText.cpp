@@ -13,6 +13,12 @@ QString editorText(int id) {
     return QCoreApplication::translate(kStringsContext, source.c_str());
 }
 
+QString editorMessage(int id, const QString& argument) {
+    QString text = editorText(id);
+    text.replace(QStringLiteral("%s"), argument);
+    return text;
+}
+
 QString applicationTitle() {
     return editorText(profile::kApplicationTitleId);
 }

@@ -11,6 +11,9 @@ inline constexpr char kStringsContext[] = "ProfileKitStrings";
 // translation is loaded or the text has none).
 QString editorText(int id);
 
+// The text of a string identifier with its "%s" replaced by the argument.
+QString editorMessage(int id, const QString& argument);
+
 // The application title: the sheet's caption and every message box's caption.
 QString applicationTitle();
 

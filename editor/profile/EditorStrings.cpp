@@ -62,7 +62,13 @@ constexpr EditorString kStrings[] = {
     {2008, "Invalid PVC Name or illegal character in PVC name"},
     {2009, "Duplicate PVC Name\n\n%s"},
     {2010, "Do you want to remove this PVC from the configuration ?\n\n%s"},
+    {2101, "The configuration file could not be saved. Your modifications are kept.\n\n%s"},
+    {2102, "The configuration file could not be deleted.\n\n%s"},
+    {2103, "The configuration file could not be imported.\n\n%s"},
+    {2104, "The configuration file could not be exported.\n\n%s"},
     {57344, "ADSL Profile Editor"},
+    {61440, "Please enter a positive integer."},
+    {61441, "Please enter an integer between %1 and %2."},
 };
 
 constexpr bool sortedById() {
@@ -78,9 +84,9 @@ static_assert(sortedById(), "the string table is looked up by binary search");
 } // namespace
 
 std::string_view editorText(int id) {
-    const auto found = std::lower_bound(
-        std::begin(kStrings), std::end(kStrings), id,
-        [](const EditorString& entry, int wanted) { return entry.id < wanted; });
+    const auto found =
+        std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                         [](const EditorString& entry, int wanted) { return entry.id < wanted; });
     if (found == std::end(kStrings) || found->id != id) {
         return {};
     }

@@ -26,7 +26,15 @@ inline constexpr int kImportTitleId = 2007;
 inline constexpr int kInvalidPvcNameId = 2008;
 inline constexpr int kDuplicatePvcNameId = 2009;
 inline constexpr int kConfirmRemovePvcId = 2010;
+// Failures of the file system, each followed by its reason.
+inline constexpr int kSaveFailedId = 2101;
+inline constexpr int kDeleteFailedId = 2102;
+inline constexpr int kImportFailedId = 2103;
+inline constexpr int kExportFailedId = 2104;
 inline constexpr int kApplicationTitleId = 57344; // "ADSL Profile Editor"
+// The prompts of the numeric fields (VPI, VCI, MTU); %1 and %2 are the bounds.
+inline constexpr int kEnterPositiveIntegerId = 61440;
+inline constexpr int kEnterIntegerBetweenId = 61441;
 
 // The English text of a string identifier; an empty view for an unknown one.
 std::string_view editorText(int id);

@@ -49,10 +49,12 @@ int list(const std::string& directory, std::ostream& out, std::ostream& err, pla
 } // namespace
 
 void printHeadlessUsage(std::ostream& err) {
-    err << "usage: profilekit [show FILE | upgrade FILE | list DIR]\n"
+    err << "usage: profilekit [show FILE | upgrade FILE | list DIR | --help | --version]\n"
            "  show FILE     print the profile read from FILE as JSON\n"
            "  upgrade FILE  read FILE and save it as the editor does\n"
            "  list DIR      print the listable profiles of DIR, one per line\n"
+           "  --help        print this help\n"
+           "  --version     print the editor's version\n"
            "Without a command the profile editor opens.\n";
 }
 

@@ -1,0 +1,207 @@
+#include "ProfileKitApp.h"
+
+#include "EditorDialogs.h"
+#include "EditorState.h"
+#include "EditorText.h"
+#include "platform/SingleInstance.h"
+#include "platform/settings/RegFileSettingsStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTabWidget>
+#include <QTranslator>
+
+namespace profilekit {
+
+namespace {
+
+// The window toolkit's options that take a value, and those that do not.
+constexpr const char* kToolkitValueOptions[] = {"platform",        "platformpluginpath",
+                                                "platformtheme",   "plugin",
+                                                "qwindowgeometry", "qwindowicon",
+                                                "qwindowtitle",    "display",
+                                                "geometry",        "style",
+                                                "stylesheet",      "session",
+                                                "title",           "name",
+                                                "qmljsdebugger"};
+constexpr const char* kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                               "sync"};
+
+bool isOneOf(const std::string& name, const auto& names) {
+    for (const char* known : names) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void useOffscreenWithoutDisplay() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+}
+
+bool grabTo(QWidget& widget, const QDir& directory, const QString& name) {
+    QApplication::processEvents();
+    return widget.grab().save(directory.filePath(name));
+}
+
+} // namespace
+
+EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
+    EditorOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--version") {
+            options.kind = EditorOptions::Kind::Version;
+            return options;
+        }
+        if (argument == "--screenshot") {
+            if (i + 1 >= arguments.size()) {
+                return {EditorOptions::Kind::BadUsage, {}, "--screenshot needs a directory"};
+            }
+            options.kind = EditorOptions::Kind::Screenshot;
+            options.screenshotDirectory = arguments[++i];
+            continue;
+        }
+        std::string name = argument;
+        if (name.starts_with("--")) {
+            name.erase(0, 2);
+        } else if (name.starts_with("-")) {
+            name.erase(0, 1);
+        } else {
+            return {EditorOptions::Kind::BadUsage, {}, "unknown command: " + argument};
+        }
+        const bool hasInlineValue = name.find('=') != std::string::npos;
+        name = name.substr(0, name.find('='));
+        if (isOneOf(name, kToolkitFlagOptions) && !hasInlineValue) {
+            continue;
+        }
+        if (isOneOf(name, kToolkitValueOptions)) {
+            if (!hasInlineValue && ++i >= arguments.size()) {
+                return {EditorOptions::Kind::BadUsage, {}, argument + " needs a value"};
+            }
+            continue;
+        }
+        return {EditorOptions::Kind::BadUsage, {}, "unknown option: " + argument};
+    }
+    return options;
+}
+
+bool installTranslations(const QLocale& locale) {
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* own = new QTranslator(application);
+    if (!own->load(locale, QStringLiteral("profilekit"), QStringLiteral("_"),
+                   QStringLiteral(":/profilekit/i18n"))) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(application);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    return true;
+}
+
+Start claimSingleInstance(platform::SingleInstance& instance) {
+    switch (instance.claim(kSingleInstanceName)) {
+    case platform::SingleInstance::Claim::Created:
+        return Start::Run;
+    case platform::SingleInstance::Claim::AlreadyExists:
+        instance.activateWindowByCaptionPrefix(applicationTitle().toStdString(),
+                                               platform::WindowShow::Normal);
+        return Start::AlreadyRunning;
+    case platform::SingleInstance::Claim::Failed:
+        break;
+    }
+    return Start::Failed;
+}
+
+bool writeScreenshots(CProfileSheet& sheet, const QString& directory) {
+    if (!QDir().mkpath(directory)) {
+        return false;
+    }
+    const QDir out(directory);
+    sheet.show();
+    bool written = true;
+    for (int i = 0; i < sheet.tabs()->count(); ++i) {
+        if (!sheet.setActivePage(i)) {
+            return false;
+        }
+        const auto* page = static_cast<CEditorPage*>(sheet.tabs()->widget(i));
+        written = grabTo(sheet, out, QStringLiteral("page%1.png").arg(page->dialogId())) && written;
+    }
+    sheet.setActivePage(0);
+    const CProfilePage& profiles = *sheet.profilePage();
+    CNewFileDialog newFile(profiles.list(), &sheet);
+    newFile.show();
+    written = grabTo(newFile, out, QStringLiteral("dialog301.png")) && written;
+    CDescriptionDialog description(
+        profiles.currentFileName(),
+        QString::fromStdString(
+            profiles.list().selection() >= 0
+                ? profiles.list().entries()[std::size_t(profiles.list().selection())].description
+                : std::string()),
+        &sheet);
+    description.show();
+    written = grabTo(description, out, QStringLiteral("dialog302.png")) && written;
+    CAboutBox about(&sheet);
+    about.show();
+    written = grabTo(about, out, QStringLiteral("dialog100.png")) && written;
+    return written;
+}
+
+int runEditorWindows(int argc, char** argv, const EditorOptions& options,
+                     EditingPageFactory factory) {
+    const bool screenshot = options.kind == EditorOptions::Kind::Screenshot;
+    if (screenshot) {
+        useOffscreenWithoutDisplay();
+    }
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("profilekit"));
+    application.setApplicationVersion(QString::fromLatin1(kEditorVersion));
+    application.setDesktopFileName(QStringLiteral("zephrix-profilekit"));
+    application.setWindowIcon(QIcon(QStringLiteral(":/profilekit/icon/128.png")));
+    installTranslations(QLocale());
+
+    platform::LockFileSingleInstance instance;
+    if (!screenshot) {
+        switch (claimSingleInstance(instance)) {
+        case Start::Run:
+            break;
+        case Start::AlreadyRunning:
+            return 0;
+        case Start::Failed:
+            return 1;
+        }
+    }
+
+    const std::unique_ptr<platform::SettingsStore> settings = platform::openSystemSettings();
+    EditorState state;
+    ProfileStoreAccess store;
+    store.settings = settings.get();
+    CProfileSheet sheet(state, store, std::move(factory));
+    if (screenshot) {
+        const bool written =
+            writeScreenshots(sheet, QString::fromLocal8Bit(options.screenshotDirectory.c_str()));
+        std::printf("%s\n", written ? "written" : "not written");
+        return written ? 0 : 1;
+    }
+    sheet.exec();
+    instance.release();
+    return 0;
+}
+
+} // namespace profilekit
