@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "RecordLayout.h"
 #include "RecordWriter.h"
+#include "StatusIcon.h"
 
 #include <algorithm>
 #include <chrono>
@@ -272,7 +273,8 @@ std::int32_t SimulatedModem::getIconInfo(void* record) {
         copyOverride(*pinned, bytes);
         return 0;
     }
-    writeIconInfo(std::span(bytes, layout::icon::kSize), now.timeConnected);
+    writeIconInfo(std::span(bytes, layout::icon::kSize), now.timeConnected,
+                  lineIconOf(now.modemState));
     return 0;
 }
 
@@ -379,10 +381,12 @@ std::int32_t SimulatedModem::oamCtrl(void* record) {
 }
 
 std::int32_t SimulatedModem::taskBarRun() {
+    startStatusIcon();
     return 0;
 }
 
 std::int32_t SimulatedModem::taskBarExit() {
+    endStatusIcon();
     return 0;
 }
 
@@ -405,6 +409,26 @@ void SimulatedModem::setModulation(std::uint32_t modulation) {
         state.modulation = modulation;
         return true;
     });
+}
+
+LineSetup SimulatedModem::setup() {
+    std::lock_guard guard(mutex_);
+    const Moment now = moment();
+    return {now.modulation, provisioned(now)};
+}
+
+void SimulatedModem::reinstall(const LineSetup& setup) {
+    {
+        std::lock_guard guard(mutex_);
+        store().update([&](LineState& state) {
+            state.modulation = setup.modulation;
+            state.circuits = setup.circuits;
+            return true;
+        });
+    }
+    // The driver takes the line down and trains it afresh with what it now holds.
+    stop();
+    start();
 }
 
 } // namespace riredur

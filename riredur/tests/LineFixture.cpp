@@ -103,6 +103,18 @@ modem::CarrierMeasurements LineFixture::carriers() {
     return modem::CarrierMeasurements::decode(record<modem::kCarrierMeasurementsSize>(12));
 }
 
+modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
+                          std::int32_t expected) {
+    modem::OamControl request;
+    request.command = command;
+    request.vpi = vpi;
+    request.vci = vci;
+    std::array<std::byte, modem::kOamControlSize> bytes{};
+    request.encode(bytes);
+    EXPECT_EQ(AtmOamCtrl(bytes.data()), expected);
+    return modem::OamControl::decode(bytes);
+}
+
 CommandResult runSim(const std::string& arguments, const std::string& environment) {
     CommandResult result;
     const std::string command =

@@ -61,6 +61,11 @@ private:
     double clock_ = 0.0;
 };
 
+// One AtmOamCtrl call on the circuit with the command bits; the answer, and
+// the result checked against the expected one.
+modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
+                          std::int32_t expected = 0);
+
 // Runs riredur-sim with the given arguments in the test's environment; the
 // exit code and everything it printed on stdout and stderr.
 struct CommandResult {
