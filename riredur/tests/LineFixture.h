@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ protected:
 
 private:
     double clock_ = 0.0;
+    std::optional<std::string> savedRuntime_;
 };
 
 // One AtmOamCtrl call on the circuit with the command bits; the answer, and
