@@ -3,13 +3,16 @@
 //   riredur-tray                 shows the icon until Quit or a signal ends it
 //   riredur-tray --background    the same, detached; returns once the icon runs
 //   riredur-tray --quit          ends the running icon and waits for it
+//   riredur-tray --logon         at log-on: the icon, when the panel's option asks for it
 //   riredur-tray --render OUT    draws the icon, its tooltip and its menu (no display needed)
 
 #include "StatusTray.h"
 #include "TrayInstance.h"
 #include "TrayPicture.h"
+#include "panel/core/PanelSettings.h"
 #include "panel/modem/LinkedModemLibrary.h"
 #include "platform/files/FileSystem.h"
+#include "platform/settings/RegFileSettingsStore.h"
 
 #include <array>
 #include <csignal>
@@ -35,12 +38,14 @@ namespace {
 constexpr int kBadUsage = 2;
 
 void printUsage(std::FILE* out) {
-    std::fputs("Usage: riredur-tray [--background | --quit | --render OUT.png]\n"
+    std::fputs("Usage: riredur-tray [--background | --logon | --quit | --render OUT.png]\n"
                "Shows the ADSL modem's status icon on the desktop's tray: the line state as\n"
                "the modem reports it, a tooltip with the state and the rates, and a menu that\n"
                "opens the control panel. One icon at most runs on a desktop.\n"
                "\n"
                "  --background   start the icon detached and return once it runs\n"
+               "  --logon        show the icon when the control panel's taskbar option is on\n"
+               "                 (started at log-on)\n"
                "  --quit         end the running icon and wait for it\n"
                "  --render OUT   draw the icon, its tooltip and its menu into a PNG picture\n"
                "  --help         this text\n"
@@ -197,6 +202,13 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && first == "--background") {
         return runIcon(argc, argv, true);
+    }
+    if (argc == 2 && first == "--logon") {
+        // The control panel's option decides, as it does when the user switches it.
+        if (!linkpanel::readPanelSettings(*platform::openSystemSettings()).taskBarIcon) {
+            return 0;
+        }
+        return runIcon(argc, argv, false);
     }
     if (argc == 2 && first == "--quit") {
         if (!riredur::quitRunningTray()) {

@@ -2,7 +2,9 @@
 // icon program; whoever calls TaskBarRun, one icon runs at most. The icon
 // runs here on the offscreen platform, which has no tray: it waits for one.
 
+#include "panel/core/PanelSettings.h"
 #include "panel/modem/riredur.h"
+#include "platform/settings/RegFileSettingsStore.h"
 #include "riredur/tray/TrayInstance.h"
 
 #include <chrono>
@@ -44,6 +46,8 @@ protected:
     }
     void TearDown() override {
         TaskBarExit();
+        ::unsetenv("ADSL_MACHINE_SETTINGS");
+        ::unsetenv("ADSL_USER_SETTINGS");
         std::filesystem::remove_all(runtime_);
     }
 
@@ -140,6 +144,29 @@ TEST_F(TaskBar, ProgramUsageAndADesktopWithoutDisplay) {
     const auto picture = runtime_ / "tray.png";
     EXPECT_EQ(runTray("--render " + picture.string()).exitCode, 0);
     EXPECT_THAT(readAll(picture).substr(1, 3), "PNG");
+}
+
+TEST_F(TaskBar, AtLogonTheIconFollowsThePanelsOption) {
+    const auto machine = runtime_ / "machine.reg";
+    const auto user = runtime_ / "user.reg";
+    ::setenv("ADSL_MACHINE_SETTINGS", machine.c_str(), 1);
+    ::setenv("ADSL_USER_SETTINGS", user.c_str(), 1);
+    platform::RegFileSettingsStore settings(machine.string(), user.string());
+
+    ASSERT_TRUE(linkpanel::savePanelSettings(settings, false, false));
+    EXPECT_EQ(runTray("--logon").exitCode, 0);
+    EXPECT_TRUE(trays().empty()) << "the user turned the icon off";
+
+    ASSERT_TRUE(linkpanel::savePanelSettings(settings, true, false));
+    ASSERT_EQ(std::system((std::string(RIREDUR_TRAY_PATH) + " --logon 2>/dev/null &").c_str()), 0);
+    bool started = false;
+    for (int i = 0; i < 250 && !started; ++i) {
+        started = runningTray() != 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(started);
+    TaskBarExit();
+    EXPECT_TRUE(traysGone());
 }
 
 } // namespace
