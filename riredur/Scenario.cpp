@@ -260,6 +260,8 @@ private:
             line.targetMarginDb = *real;
         } else if (key == "stopdelay" && *real >= 0.0 && *real <= 10000.0) {
             line.stopDelayMs = static_cast<int>(*real);
+        } else if (key == "reloaddelay" && *real >= 0.0 && *real <= 60000.0) {
+            line.reloadDelayMs = static_cast<int>(*real);
         } else {
             warn(number, "has an unknown key or a value out of range for " + key);
         }

@@ -41,6 +41,8 @@ struct LineConfig {
     int maxUpstreamKbps = 1024;
     double targetMarginDb = 6.0;
     int stopDelayMs = 1000;
+    // What the driver takes to load a new configuration while the line is down.
+    int reloadDelayMs = 2000;
     std::optional<std::uint32_t> modulation; // absent: what the line was provisioned with
     bool operator==(const LineConfig&) const = default;
 };

@@ -426,8 +426,13 @@ void SimulatedModem::reinstall(const LineSetup& setup) {
             return true;
         });
     }
-    // The driver takes the line down and trains it afresh with what it now holds.
+    // The driver takes the line down, loads what it now holds and trains afresh.
     stop();
+    const int reloadMs = [this] {
+        std::lock_guard guard(mutex_);
+        return currentScenario().line.reloadDelayMs;
+    }();
+    std::this_thread::sleep_for(std::chrono::milliseconds(reloadMs));
     start();
 }
 

@@ -56,7 +56,8 @@ public:
     LineSetup setup();
     // Provisions the modulation and the circuits (which replace the
     // provisioned ones) and retrains as a modem given a new configuration
-    // does: the line goes down, blocking for the stop delay, and trains afresh.
+    // does: the line goes down (blocking for the stop delay), stays down while
+    // the driver loads the configuration (the reload delay) and trains afresh.
     void reinstall(const LineSetup& setup);
 
     // Appends a line to the call trace named by RIREDUR_TRACE, if any.

@@ -156,7 +156,7 @@ protected:
     void SetUp() override {
         LineFixture::SetUp();
         std::filesystem::create_directories(folder_ / "profiles");
-        pinScenario("[line]\nstopDelay=0\n");
+        pinScenario("[line]\nstopDelay=0\nreloadDelay=0\n");
     }
 
     void configure(const std::string& insFile) {

@@ -105,7 +105,7 @@ TEST(LineIconRecord, UnknownCodesShowAsALineThatIsDown) {
 }
 
 TEST_F(LineActivation, ReinstallRetrainsWithTheNewModulationAndCircuits) {
-    pinScenario("[line]\nstopDelay=0\n");
+    pinScenario("[line]\nstopDelay=0\nreloadDelay=0\n");
     bringUp();
     const auto countsBefore = errors();
     SimulatedModem::instance().reinstall({8, {{0, 38}, {1, 32}}});

@@ -188,6 +188,9 @@ int render(int argc, char** argv, const char* out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The icon is the modem software's own: its polling stays out of the call
+    // trace that records what the suite's programs ask of the library.
+    ::unsetenv("RIREDUR_TRACE");
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 1) {
         return runIcon(argc, argv, false);
