@@ -7,6 +7,7 @@
 //   riredur-tray --render OUT    draws the icon, its tooltip and its menu (no display needed)
 
 #include "StatusTray.h"
+#include "TrayHostWatch.h"
 #include "TrayInstance.h"
 #include "TrayPicture.h"
 #include "panel/core/PanelSettings.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/socket.h>
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTranslator>
 
 namespace {
@@ -136,6 +139,22 @@ void detach(riredur::TrayInstance& instance) {
     }
 }
 
+// Starts this program again in the foreground, as the same process, so the
+// lock stays with the icon's process id.
+void restartIcon() {
+    std::fputs("riredur-tray: a system tray came up; the status icon starts again to show in it\n",
+               stderr);
+    // By the program's own path, so the process keeps its name.
+    char path[4096] = {};
+    if (::readlink("/proc/self/exe", path, sizeof path - 1) <= 0) {
+        std::perror("riredur-tray: cannot start again");
+        return;
+    }
+    char* const arguments[] = {path, nullptr};
+    ::execv(path, arguments);
+    std::perror("riredur-tray: cannot start again");
+}
+
 int runIcon(int argc, char** argv, bool background) {
     if (!hasDisplay()) {
         std::fputs("riredur-tray: no desktop to show the status icon on (no DISPLAY, "
@@ -168,6 +187,10 @@ int runIcon(int argc, char** argv, bool background) {
     modem::LinkedModemLibrary modem;
     riredur::StatusTray tray(modem, startDetached);
     tray.start();
+    std::unique_ptr<riredur::TrayHostWatch> hostWatch;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        hostWatch = std::make_unique<riredur::TrayHostWatch>(restartIcon);
+    }
     return application.exec();
 }
 
