@@ -9,7 +9,8 @@ LineIcon lineIconOf(std::int32_t modemState) {
     constexpr std::int32_t kIdle = 0;
     constexpr std::int32_t kL3 = 1;
     constexpr std::int32_t kShowtimeL1 = modem::kShowtimeL0 + 2;
-    if (modemState == kIdle || modemState == kL3 || modemState < 0) {
+    constexpr std::int32_t kLastState = 14; // ESCAPE
+    if (modemState == kIdle || modemState == kL3 || modemState < 0 || modemState > kLastState) {
         return LineIcon::Down;
     }
     if (modemState >= modem::kShowtimeL0 && modemState <= kShowtimeL1) {

@@ -18,8 +18,9 @@ enum class LineIcon : std::int32_t {
 
 inline constexpr std::size_t kLineIconOffset = 0;
 
-// The icon of a modem state: the three showtime states are connected, idle
-// and L3 down, every other state (handshakes, initialisation, retrains) training.
+// The icon of a modem state: the three showtime states are connected, idle,
+// L3 and unknown states down, every other state (handshakes, initialisation,
+// retrains) training.
 LineIcon lineIconOf(std::int32_t modemState);
 
 // The icon in a filled IconInfo record.

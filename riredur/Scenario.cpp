@@ -348,6 +348,15 @@ std::optional<long long> parseInteger(std::string_view text) {
     return static_cast<long long>(value);
 }
 
+std::string circuitListText(const std::vector<Circuit>& circuits) {
+    std::string text;
+    for (const Circuit& circuit : circuits) {
+        text += (text.empty() ? "" : ", ") + std::to_string(circuit.vpi) + "/" +
+                std::to_string(circuit.vci);
+    }
+    return text.empty() ? "none" : text;
+}
+
 std::optional<Circuit> parseCircuit(std::string_view text) {
     const auto slash = text.find_first_of("/.");
     if (slash == std::string_view::npos) {

@@ -77,6 +77,8 @@ Scenario loadScenario(const std::string& path);
 
 // Parses "8/35" or "8.35"; nullopt for anything else.
 std::optional<Circuit> parseCircuit(std::string_view text);
+// "8/35, 0/38" as parseCircuit reads each; "none" for no circuit.
+std::string circuitListText(const std::vector<Circuit>& circuits);
 
 // Integers in decimal, or hexadecimal with 0x; a leading minus allowed.
 std::optional<long long> parseInteger(std::string_view text);

@@ -54,10 +54,6 @@ std::string modulationName(std::uint32_t modulation) {
     return std::string(modem::linkPanelText(modem::ModulationTextId(modulation)));
 }
 
-std::string circuitText(const riredur::Circuit& circuit) {
-    return std::to_string(circuit.vpi) + "/" + std::to_string(circuit.vci);
-}
-
 std::vector<riredur::Circuit> permanentCircuits(const profile::ProfileModel& model,
                                                 const InstallLog& log) {
     std::vector<riredur::Circuit> circuits;
@@ -136,11 +132,7 @@ std::optional<riredur::LineSetup> profileLineSetup(const platform::SettingsStore
     log("profile \"" + *description + "\" (" + *path + ")");
     log("modulation: " + modulationName(setup.modulation) + " (profile preference " +
         std::to_string(model.xDSLmodulation) + ")");
-    std::string circuits;
-    for (const riredur::Circuit& circuit : setup.circuits) {
-        circuits += (circuits.empty() ? "" : ", ") + circuitText(circuit);
-    }
-    log("circuits: " + (circuits.empty() ? std::string("none") : circuits));
+    log("circuits: " + riredur::circuitListText(setup.circuits));
     return setup;
 }
 

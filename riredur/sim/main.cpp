@@ -67,12 +67,7 @@ void printSetup() {
     }
     std::printf("modulation: %s (%u)\n", modulationText.c_str(),
                 static_cast<unsigned>(setup.modulation));
-    std::string circuits;
-    for (const riredur::Circuit& circuit : setup.circuits) {
-        circuits += (circuits.empty() ? "" : ", ") + std::to_string(circuit.vpi) + "/" +
-                    std::to_string(circuit.vci);
-    }
-    std::printf("circuits: %s\n", circuits.empty() ? "none" : circuits.c_str());
+    std::printf("circuits: %s\n", riredur::circuitListText(setup.circuits).c_str());
 }
 
 int status() {

@@ -102,6 +102,8 @@ TEST(LineIconRecord, UnknownCodesShowAsALineThatIsDown) {
     EXPECT_EQ(lineIconOf(10), LineIcon::Connected) << "SHOWTIME_LQ";
     EXPECT_EQ(lineIconOf(1), LineIcon::Down) << "L3";
     EXPECT_EQ(lineIconOf(7), LineIcon::Training) << "RESTARTING";
+    EXPECT_EQ(lineIconOf(14), LineIcon::Training) << "ESCAPE";
+    EXPECT_EQ(lineIconOf(15), LineIcon::Down) << "no state";
 }
 
 TEST_F(LineActivation, ReinstallRetrainsWithTheNewModulationAndCircuits) {
