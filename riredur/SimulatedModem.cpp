@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::int32_t kFailed = -1;
 constexpr double kTicksPerSecond = 1.0e7;
+constexpr int kGliteDownstreamKbps = 1536;
+constexpr int kGliteUpstreamKbps = 512;
 // Forward error corrections per second of showtime at a noise margin:
 // rare on a healthy line, a flood near zero margin.
 double correctionsPerSecond(double marginDb) {
@@ -105,6 +107,11 @@ SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState sta
     now.scenario = std::move(scenario);
     now.config = now.scenario.line;
     now.modulation = now.config.modulation.value_or(state.modulation.value_or(code::kGdmt));
+    if (now.modulation == code::kGlite) {
+        // G.lite carries at most 1536 kbps downstream and 512 upstream.
+        now.config.maxDownstreamKbps = std::min(now.config.maxDownstreamKbps, kGliteDownstreamKbps);
+        now.config.maxUpstreamKbps = std::min(now.config.maxUpstreamKbps, kGliteUpstreamKbps);
+    }
     now.now = clockSeconds();
     now.state = std::move(state);
     now.status = lineStatus(now.state, now.config.impairment, now.modulation,
@@ -418,20 +425,19 @@ LineSetup SimulatedModem::setup() {
 }
 
 void SimulatedModem::reinstall(const LineSetup& setup) {
+    // The driver takes the line down (what it counted so far was counted on
+    // the old configuration), loads the new one and trains afresh.
+    stop();
+    int reloadMs = 0;
     {
         std::lock_guard guard(mutex_);
+        reloadMs = currentScenario().line.reloadDelayMs;
         store().update([&](LineState& state) {
             state.modulation = setup.modulation;
             state.circuits = setup.circuits;
             return true;
         });
     }
-    // The driver takes the line down, loads what it now holds and trains afresh.
-    stop();
-    const int reloadMs = [this] {
-        std::lock_guard guard(mutex_);
-        return currentScenario().line.reloadDelayMs;
-    }();
     std::this_thread::sleep_for(std::chrono::milliseconds(reloadMs));
     start();
 }

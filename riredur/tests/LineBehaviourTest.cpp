@@ -116,6 +116,10 @@ TEST_F(LineActivation, ReinstallRetrainsWithTheNewModulationAndCircuits) {
     advance(kShowtimeBy);
     ASSERT_EQ(MswGetState(), 9);
     EXPECT_EQ(nearEnd().modulation, 8u);
+    const auto rates = bitRates();
+    EXPECT_GT(rates[2], 1000u);
+    EXPECT_LE(rates[2], 1536u) << "G.lite's downstream limit";
+    EXPECT_LE(rates[3], 512u) << "G.lite's upstream limit";
     EXPECT_EQ(oamCall(2, 0, 38).farLoopbackCells, 1u);
     EXPECT_EQ(oamCall(2, 1, 32).farLoopbackCells, 1u);
     EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 0u) << "the default circuit is replaced";
