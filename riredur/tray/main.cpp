@@ -106,7 +106,7 @@ void quitOnSignals(QApplication& application) {
     auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
         char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(signalSockets[1], &byte, 1);
+        [[maybe_unused]] const ssize_t received = ::read(signalSockets[1], &byte, 1);
         QCoreApplication::quit();
     });
     struct sigaction action {};
