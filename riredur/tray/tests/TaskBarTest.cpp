@@ -104,8 +104,10 @@ TEST_F(TaskBar, RunTwiceGivesOneIconAndExitEndsIt) {
     EXPECT_TRUE(traysGone());
 
     TaskBarExit(); // nothing runs: nothing happens
+    std::thread other([] { TaskBarRun(); });
     TaskBarRun();
-    EXPECT_EQ(trays().size(), 1u) << "the icon starts again after it was ended";
+    other.join();
+    EXPECT_EQ(trays().size(), 1u) << "two callers at once start one icon";
 }
 
 struct Run {
