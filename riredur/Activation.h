@@ -47,6 +47,7 @@ inline constexpr std::int32_t kKindActivationTimeout = 5;
 inline constexpr std::int32_t kKindPersistentFaults = 7;
 
 inline constexpr std::uint32_t kGdmt = 2;
+inline constexpr std::uint32_t kGlite = 8;
 } // namespace code
 
 struct LineStatus {

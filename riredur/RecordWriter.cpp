@@ -202,10 +202,11 @@ void writeManufInfo(std::span<std::byte> record) {
     out.putText(f::kManufacturer, f::kManufacturerCapacity, kManufacturer);
 }
 
-void writeIconInfo(std::span<std::byte> record, std::uint64_t timeConnected) {
+void writeIconInfo(std::span<std::byte> record, std::uint64_t timeConnected, LineIcon icon) {
     namespace f = layout::icon;
     ByteWriter out(record.first(f::kSize));
     out.zero();
+    out.putI32(kLineIconOffset, static_cast<std::int32_t>(icon));
     out.putU64(f::kTimeConnected, timeConnected);
 }
 

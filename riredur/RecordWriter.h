@@ -4,6 +4,7 @@
 // byte at the documented offsets. Writes never leave the record: every
 // function is given the exact record span.
 
+#include "LineIcon.h"
 #include "LineModel.h"
 #include "LineState.h"
 #include "Scenario.h"
@@ -40,7 +41,8 @@ void writeStateInfo(std::span<std::byte> record, const StateFields& fields);
 bool writeLineRecord(std::int32_t selector, std::span<std::byte> record, const LineView& view);
 
 void writeManufInfo(std::span<std::byte> record);
-void writeIconInfo(std::span<std::byte> record, std::uint64_t timeConnected);
+// The line-state icon in bytes 0..3, the time connected in bytes 32..39.
+void writeIconInfo(std::span<std::byte> record, std::uint64_t timeConnected, LineIcon icon);
 void writeOamCounters(std::span<std::byte> record, const OamCounters& counters);
 
 } // namespace riredur

@@ -260,6 +260,8 @@ private:
             line.targetMarginDb = *real;
         } else if (key == "stopdelay" && *real >= 0.0 && *real <= 10000.0) {
             line.stopDelayMs = static_cast<int>(*real);
+        } else if (key == "reloaddelay" && *real >= 0.0 && *real <= 60000.0) {
+            line.reloadDelayMs = static_cast<int>(*real);
         } else {
             warn(number, "has an unknown key or a value out of range for " + key);
         }
@@ -344,6 +346,15 @@ std::optional<long long> parseInteger(std::string_view text) {
     }
     // Values up to 2^64-1 are accepted (tick counts); they wrap into the signed range.
     return static_cast<long long>(value);
+}
+
+std::string circuitListText(const std::vector<Circuit>& circuits) {
+    std::string text;
+    for (const Circuit& circuit : circuits) {
+        text += (text.empty() ? "" : ", ") + std::to_string(circuit.vpi) + "/" +
+                std::to_string(circuit.vci);
+    }
+    return text.empty() ? "none" : text;
 }
 
 std::optional<Circuit> parseCircuit(std::string_view text) {

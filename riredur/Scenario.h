@@ -41,6 +41,8 @@ struct LineConfig {
     int maxUpstreamKbps = 1024;
     double targetMarginDb = 6.0;
     int stopDelayMs = 1000;
+    // What the driver takes to load a new configuration while the line is down.
+    int reloadDelayMs = 2000;
     std::optional<std::uint32_t> modulation; // absent: what the line was provisioned with
     bool operator==(const LineConfig&) const = default;
 };
@@ -75,6 +77,8 @@ Scenario loadScenario(const std::string& path);
 
 // Parses "8/35" or "8.35"; nullopt for anything else.
 std::optional<Circuit> parseCircuit(std::string_view text);
+// "8/35, 0/38" as parseCircuit reads each; "none" for no circuit.
+std::string circuitListText(const std::vector<Circuit>& circuits);
 
 // Integers in decimal, or hexadecimal with 0x; a leading minus allowed.
 std::optional<long long> parseInteger(std::string_view text);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "RecordLayout.h"
 #include "RecordWriter.h"
+#include "StatusIcon.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::int32_t kFailed = -1;
 constexpr double kTicksPerSecond = 1.0e7;
+constexpr int kGliteDownstreamKbps = 1536;
+constexpr int kGliteUpstreamKbps = 512;
 // Forward error corrections per second of showtime at a noise margin:
 // rare on a healthy line, a flood near zero margin.
 double correctionsPerSecond(double marginDb) {
@@ -104,6 +107,11 @@ SimulatedModem::Moment SimulatedModem::momentOf(Scenario scenario, LineState sta
     now.scenario = std::move(scenario);
     now.config = now.scenario.line;
     now.modulation = now.config.modulation.value_or(state.modulation.value_or(code::kGdmt));
+    if (now.modulation == code::kGlite) {
+        // G.lite carries at most 1536 kbps downstream and 512 upstream.
+        now.config.maxDownstreamKbps = std::min(now.config.maxDownstreamKbps, kGliteDownstreamKbps);
+        now.config.maxUpstreamKbps = std::min(now.config.maxUpstreamKbps, kGliteUpstreamKbps);
+    }
     now.now = clockSeconds();
     now.state = std::move(state);
     now.status = lineStatus(now.state, now.config.impairment, now.modulation,
@@ -272,7 +280,8 @@ std::int32_t SimulatedModem::getIconInfo(void* record) {
         copyOverride(*pinned, bytes);
         return 0;
     }
-    writeIconInfo(std::span(bytes, layout::icon::kSize), now.timeConnected);
+    writeIconInfo(std::span(bytes, layout::icon::kSize), now.timeConnected,
+                  lineIconOf(now.modemState));
     return 0;
 }
 
@@ -379,10 +388,12 @@ std::int32_t SimulatedModem::oamCtrl(void* record) {
 }
 
 std::int32_t SimulatedModem::taskBarRun() {
+    startStatusIcon();
     return 0;
 }
 
 std::int32_t SimulatedModem::taskBarExit() {
+    endStatusIcon();
     return 0;
 }
 
@@ -405,6 +416,30 @@ void SimulatedModem::setModulation(std::uint32_t modulation) {
         state.modulation = modulation;
         return true;
     });
+}
+
+LineSetup SimulatedModem::setup() {
+    std::lock_guard guard(mutex_);
+    const Moment now = moment();
+    return {now.modulation, provisioned(now)};
+}
+
+void SimulatedModem::reinstall(const LineSetup& setup) {
+    // The driver takes the line down (what it counted so far was counted on
+    // the old configuration), loads the new one and trains afresh.
+    stop();
+    int reloadMs = 0;
+    {
+        std::lock_guard guard(mutex_);
+        reloadMs = currentScenario().line.reloadDelayMs;
+        store().update([&](LineState& state) {
+            state.modulation = setup.modulation;
+            state.circuits = setup.circuits;
+            return true;
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(reloadMs));
+    start();
 }
 
 } // namespace riredur

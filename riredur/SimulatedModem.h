@@ -19,6 +19,13 @@
 
 namespace riredur {
 
+// What the line is provisioned with.
+struct LineSetup {
+    std::uint32_t modulation = 2;  // as the line reports it (ModulationCode)
+    std::vector<Circuit> circuits; // the circuits that answer OAM loopback cells
+    bool operator==(const LineSetup&) const = default;
+};
+
 class SimulatedModem {
 public:
     static SimulatedModem& instance();
@@ -43,6 +50,15 @@ public:
     // Circuits that answer OAM loopback cells; replaces the default 8/35.
     void provision(const std::vector<Circuit>& circuits);
     void setModulation(std::uint32_t modulation);
+
+    // The modulation the line reports and every circuit answering loopback
+    // cells (the provisioned ones, then the scenario's).
+    LineSetup setup();
+    // Provisions the modulation and the circuits (which replace the
+    // provisioned ones) and retrains as a modem given a new configuration
+    // does: the line goes down (blocking for the stop delay), stays down while
+    // the driver loads the configuration (the reload delay) and trains afresh.
+    void reinstall(const LineSetup& setup);
 
     // Appends a line to the call trace named by RIREDUR_TRACE, if any.
     static void trace(const std::string& line);

@@ -39,7 +39,8 @@ void printHelp(std::FILE* out) {
         "(state folder: $RIREDUR_STATE_DIR, else $XDG_RUNTIME_DIR/riredur-sim).\n"
         "\n"
         "Commands:\n"
-        "  status                  the line state, rates, margins and attenuation, one per line\n"
+        "  status                  the line state, rates, margins and attenuation, the\n"
+        "                          modulation and the circuits, one per line\n"
         "  start                   start line activation (MswStart)\n"
         "  stop                    stop line activation (MswStop; blocks about a second)\n"
         "  reset                   forget the line: it starts afresh, as after power-up\n"
@@ -48,12 +49,25 @@ void printHelp(std::FILE* out) {
         "  provision VPI/VCI ...   circuits that answer OAM F5 loopback cells (default 8/35)\n"
         "  modulation CODE         the line's modulation: 1 ANSI, 2 G.dmt, 8 G.Lite, 256 ETSI,\n"
         "                          512 G.dmt Annex B\n"
-        "  --help                  this text\n",
+        "  --help                  this text\n"
+        "  --version               the version of the suite\n",
         out);
 }
 
 std::string text(int id) {
     return std::string(modem::linkPanelText(id));
+}
+
+// What the line is provisioned with: "modulation: G.dmt (2)", "circuits: 8/35, 0/38".
+void printSetup() {
+    const riredur::LineSetup setup = SimulatedModem::instance().setup();
+    std::string modulationText = text(modem::ModulationTextId(setup.modulation));
+    if (modulationText == " ") {
+        modulationText = "unknown";
+    }
+    std::printf("modulation: %s (%u)\n", modulationText.c_str(),
+                static_cast<unsigned>(setup.modulation));
+    std::printf("circuits: %s\n", riredur::circuitListText(setup.circuits).c_str());
 }
 
 int status() {
@@ -64,6 +78,7 @@ int status() {
         std::printf("state: %s\n", text(modem::StateTextId(-1)).c_str());
         std::printf("failure: %s\n",
                     text(modem::FailureTextId(result == -1 ? -5 : result, -1)).c_str());
+        printSetup();
         return 0;
     }
     const auto state = modem::MswStateInfo::decode(stateBytes);
@@ -106,6 +121,7 @@ int status() {
     };
     printDirection("downstream", directions.downstream);
     printDirection("upstream", directions.upstream);
+    printSetup();
     return 0;
 }
 
@@ -192,6 +208,10 @@ int main(int argc, char** argv) {
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         printHelp(stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::printf("riredur-sim %s\n", RIREDUR_SIM_VERSION);
         return 0;
     }
     if (command == "status" && argc == 2) {

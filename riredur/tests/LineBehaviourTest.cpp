@@ -6,6 +6,8 @@
 #include "LineFixture.h"
 #include "panel/modem/Conversions.h"
 #include "panel/modem/TextIds.h"
+#include "riredur/LineIcon.h"
+#include "riredur/SimulatedModem.h"
 
 #include <atomic>
 #include <chrono>
@@ -63,6 +65,72 @@ TEST_F(LineActivation, FreshLineTrainsOnTheFirstInitAndReachesShowtime) {
     InitAdsl();
     EXPECT_EQ(MswGetState(), 9);
     EXPECT_NEAR(static_cast<double>(stateInfo().timeConnected - before), 3600e7, 2.0);
+}
+
+LineIcon reportedIcon() {
+    std::array<std::byte, modem::kIconInfoSize> bytes{};
+    EXPECT_EQ(MswGetIconInfo(bytes.data()), 0);
+    return decodeLineIcon(bytes);
+}
+
+TEST_F(LineActivation, IconInfoReportsTheIconOfTheLineState) {
+    pinScenario("[line]\nstopDelay=0\n");
+    EXPECT_EQ(reportedIcon(), LineIcon::Down) << "fresh line";
+    InitAdsl();
+    advance(1.0);
+    EXPECT_EQ(reportedIcon(), LineIcon::Training) << "listening";
+    advance(kShowtimeBy);
+    EXPECT_EQ(reportedIcon(), LineIcon::Connected);
+    MswStop();
+    EXPECT_EQ(reportedIcon(), LineIcon::Down) << "stopped";
+}
+
+TEST(LineIconRecord, UnknownCodesShowAsALineThatIsDown) {
+    const struct {
+        std::int32_t code;
+        LineIcon icon;
+    } cases[] = {{0, LineIcon::Down}, {1, LineIcon::Training}, {2, LineIcon::Connected},
+                 {3, LineIcon::Down}, {-1, LineIcon::Down},    {0x0200, LineIcon::Down}};
+    for (const auto& c : cases) {
+        std::array<std::byte, modem::kIconInfoSize> bytes{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[i] =
+                static_cast<std::byte>((static_cast<std::uint32_t>(c.code) >> (8 * i)) & 0xFF);
+        }
+        EXPECT_EQ(decodeLineIcon(bytes), c.icon) << "code " << c.code;
+    }
+    EXPECT_EQ(lineIconOf(10), LineIcon::Connected) << "SHOWTIME_LQ";
+    EXPECT_EQ(lineIconOf(1), LineIcon::Down) << "L3";
+    EXPECT_EQ(lineIconOf(7), LineIcon::Training) << "RESTARTING";
+    EXPECT_EQ(lineIconOf(14), LineIcon::Training) << "ESCAPE";
+    EXPECT_EQ(lineIconOf(15), LineIcon::Down) << "no state";
+}
+
+TEST_F(LineActivation, ReinstallRetrainsWithTheNewModulationAndCircuits) {
+    pinScenario("[line]\nstopDelay=0\nreloadDelay=0\n");
+    bringUp();
+    const auto countsBefore = errors();
+    SimulatedModem::instance().reinstall({8, {{0, 38}, {1, 32}}});
+    EXPECT_EQ(MswGetState(), 2) << "the line trains afresh";
+    EXPECT_EQ(errors(), countsBefore) << "a retrain keeps the counts";
+    advance(kShowtimeBy);
+    ASSERT_EQ(MswGetState(), 9);
+    EXPECT_EQ(nearEnd().modulation, 8u);
+    const auto rates = bitRates();
+    EXPECT_GT(rates[2], 1000u);
+    EXPECT_LE(rates[2], 1536u) << "G.lite's downstream limit";
+    EXPECT_LE(rates[3], 512u) << "G.lite's upstream limit";
+    EXPECT_EQ(oamCall(2, 0, 38).farLoopbackCells, 1u);
+    EXPECT_EQ(oamCall(2, 1, 32).farLoopbackCells, 1u);
+    EXPECT_EQ(oamCall(2, 8, 35).farLoopbackCells, 0u) << "the default circuit is replaced";
+    const auto status = runSim("status");
+    EXPECT_THAT(status.output, HasSubstr("\nmodulation: G.Lite (8)\ncircuits: 0/38, 1/32\n"));
+
+    SimulatedModem::instance().reinstall({1, {}});
+    advance(kShowtimeBy);
+    EXPECT_EQ(nearEnd().modulation, 1u);
+    EXPECT_EQ(oamCall(2, 0, 38).farLoopbackCells, 1u) << "no circuit answers any more";
+    EXPECT_THAT(runSim("status").output, HasSubstr("\nmodulation: ANSI (1)\ncircuits: none\n"));
 }
 
 TEST_F(LineActivation, StopTakesTheLineToIdleUntilStartedAgain) {
@@ -312,18 +380,6 @@ TEST_F(ErrorCounting, CountersSurviveAStopAndWrapAt65535) {
 
 using OamLoopback = LineFixture;
 
-modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
-                          std::int32_t expected = 0) {
-    modem::OamControl request;
-    request.command = command;
-    request.vpi = vpi;
-    request.vci = vci;
-    std::array<std::byte, modem::kOamControlSize> bytes{};
-    request.encode(bytes);
-    EXPECT_EQ(AtmOamCtrl(bytes.data()), expected);
-    return modem::OamControl::decode(bytes);
-}
-
 TEST_F(OamLoopback, CellsComeBackOnTheProvisionedCircuitOnly) {
     pinScenario("[line]\nstopDelay=0\n");
     bringUp();
@@ -418,6 +474,7 @@ TEST_F(SimCommand, ShowsAndControlsTheLineSharedWithThisProcess) {
     EXPECT_THAT(status.output, HasSubstr("downstream rate: 0 kbps fast, " +
                                          std::to_string(bitRates()[2]) + " kbps interleaved\n"));
     EXPECT_THAT(status.output, HasSubstr("upstream margin: "));
+    EXPECT_THAT(status.output, HasSubstr("\nmodulation: G.dmt (2)\ncircuits: 8/35\n"));
 
     EXPECT_EQ(runSim("stop").exitCode, 0);
     EXPECT_EQ(MswGetState(), 0);

@@ -21,7 +21,14 @@ void LineFixture::SetUp() {
               ("riredur-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "state");
+    std::filesystem::create_directories(folder_ / "runtime");
+    std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
     ::setenv("RIREDUR_STATE_DIR", (folder_ / "state").c_str(), 1);
+    // The status icon started by TaskBarRun keeps its lock in the runtime
+    // folder: the test's icon never meets the user's.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    savedRuntime_ = runtime ? std::optional<std::string>(runtime) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", (folder_ / "runtime").c_str(), 1);
     ::unsetenv("RIREDUR_SCENARIO");
     ::unsetenv("RIREDUR_TRACE");
     setClock(1000.0);
@@ -32,6 +39,11 @@ void LineFixture::TearDown() {
     ::unsetenv("RIREDUR_TRACE");
     ::unsetenv("RIREDUR_CLOCK");
     ::unsetenv("RIREDUR_STATE_DIR");
+    if (savedRuntime_) {
+        ::setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
@@ -101,6 +113,18 @@ std::array<std::uint16_t, 4> LineFixture::bitRates() {
 
 modem::CarrierMeasurements LineFixture::carriers() {
     return modem::CarrierMeasurements::decode(record<modem::kCarrierMeasurementsSize>(12));
+}
+
+modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
+                          std::int32_t expected) {
+    modem::OamControl request;
+    request.command = command;
+    request.vpi = vpi;
+    request.vci = vci;
+    std::array<std::byte, modem::kOamControlSize> bytes{};
+    request.encode(bytes);
+    EXPECT_EQ(AtmOamCtrl(bytes.data()), expected);
+    return modem::OamControl::decode(bytes);
 }
 
 CommandResult runSim(const std::string& arguments, const std::string& environment) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,13 @@ protected:
 
 private:
     double clock_ = 0.0;
+    std::optional<std::string> savedRuntime_;
 };
+
+// One AtmOamCtrl call on the circuit with the command bits; the answer, and
+// the result checked against the expected one.
+modem::OamControl oamCall(std::uint16_t command, std::uint16_t vpi, std::uint16_t vci,
+                          std::int32_t expected = 0);
 
 // Runs riredur-sim with the given arguments in the test's environment; the
 // exit code and everything it printed on stdout and stderr.

@@ -63,6 +63,7 @@ TEST(Scenario, ReadsFailuresLineAndCircuits) {
                                             "impairment=Noise\n"
                                             "channel=fast\n"
                                             "modulation=0x200\n"
+                                            "reloadDelay=250\n"
                                             "length=99\n"
                                             "[atm]\n"
                                             "circuits=0/38, 1.32 400/1\n");
@@ -74,6 +75,7 @@ TEST(Scenario, ReadsFailuresLineAndCircuits) {
     EXPECT_EQ(scenario.line.impairment, Impairment::Noise);
     EXPECT_EQ(scenario.line.channel, BearerChannel::Fast);
     EXPECT_EQ(scenario.line.modulation, 512u);
+    EXPECT_EQ(scenario.line.reloadDelayMs, 250);
     EXPECT_EQ(scenario.circuits, (std::vector<Circuit>{{0, 38}, {1, 32}}));
     EXPECT_THAT(scenario.warnings, SizeIs(3)); // bogus, length=99, 400/1
 }
