@@ -3,7 +3,9 @@
 //   adslstat                    one reading as text
 //   adslstat --json             one reading as JSON
 //   adslstat --watch [SECONDS]  a reading every SECONDS (default 1), in place
+//   adslstat oam VPI/VCI [--seconds N]  the OAM F5 loopback test on a circuit
 
+#include "OamCommand.h"
 #include "panel/core/LineReport.h"
 #include "panel/core/PanelSettings.h"
 #include "panel/modem/DynamicModemLibrary.h"
@@ -36,7 +38,9 @@ struct Options {
 };
 
 void printUsage(std::FILE* out) {
-    std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n", out);
+    std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n"
+               "       adslstat oam VPI/VCI [--seconds N]\n",
+               out);
 }
 
 bool parseSeconds(const char* text, double& seconds) {
@@ -99,20 +103,29 @@ void printReading(modem::ModemLibrary& library, linkpanel::StatusTracker& tracke
     std::fflush(stdout);
 }
 
+bool loadModemLibrary(modem::DynamicModemLibrary& library) {
+    if (library.loadFirst(libraryCandidates())) {
+        return true;
+    }
+    std::fprintf(stderr, "adslstat: the modem library libriredur.so was not found (looked at "
+                         "$RIREDUR_LIBRARY, beside adslstat, in the suite's library folder and in "
+                         "the system library paths)\n");
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "oam") {
+        return adslstat::oamMain(std::vector<std::string>(argv + 2, argv + argc), loadModemLibrary);
+    }
     Options options;
     if (const int status = parseOptions(argc, argv, options); status != 0) {
         return status < 0 ? 0 : status;
     }
 
     modem::DynamicModemLibrary library;
-    if (!library.loadFirst(libraryCandidates())) {
-        std::fprintf(stderr,
-                     "adslstat: the modem library libriredur.so was not found (looked at "
-                     "$RIREDUR_LIBRARY, beside adslstat, in the suite's library folder and in "
-                     "the system library paths)\n");
+    if (!loadModemLibrary(library)) {
         return 1;
     }
 
