@@ -74,6 +74,9 @@ void CRefreshPage::refreshPage(bool activation) {
     if (app().isClosing()) {
         return;
     }
+    if (activation) {
+        shown_.forgetLineState();
+    }
     model_->fetch(modem, RefreshContext{lineState, activation});
     for (const PageField& field : shown_.update(lineState, model_->fields())) {
         showField(control(field.controlId), field);

@@ -56,6 +56,10 @@ public:
     // (a StateChange page whose state did not change keeps what it showed).
     PageFields update(std::int32_t lineState, const PageFields& next);
 
+    // Forgets the line state (as a page becomes visible again), so a
+    // StateChange page writes at its next refresh whatever the state.
+    void forgetLineState() { lineState_.reset(); }
+
     const PageFields& shown() const { return shown_; }
 
 private:

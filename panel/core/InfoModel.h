@@ -2,16 +2,16 @@
 
 // What the Information page shows of the modem: the firmware version, asked
 // for in any line state until a text has come once, and the far-end modem's
-// identity in the layout its modulation selects. Both are written only when
-// the line state differs from the one seen at the last refresh.
+// identity in the layout its modulation selects. The modem is asked only
+// when the line state differs from the one seen at the last refresh, and at
+// every activation.
 
-#include "StatusDisplay.h"
-#include "panel/modem/ModemLibrary.h"
+#include "PageModel.h"
 #include "panel/modem/Records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace linkpanel {
 
@@ -35,18 +35,17 @@ inline constexpr std::uint32_t kNoModulation = static_cast<std::uint32_t>(-1);
 // The firmware version as shown: the text, or "Unknown" when there is none.
 std::string firmwareText(const std::string& firmware);
 
-class InfoTracker {
+class InfoModel : public PageModel {
 public:
-    // Forgets the state seen last, so the next refresh writes the fields.
-    void forgetState() { lastState_ = -1; }
+    void clear() override;
+    // Asks for the firmware version (until one came) and the far-end
+    // identity, unless the state is the one seen at the last refresh; an
+    // activation always asks.
+    void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
+    // The firmware version, then the far-end fields 1044 to 1047; before
+    // the first fetch, what the form shows: nothing and "0" four times.
+    PageFields fields() const override;
 
-    // The writes of one refresh for the line state just queried (the
-    // connection the query opened stays open for the requests): none while
-    // the state is the one seen last; otherwise the firmware version, then
-    // the four far-end fields.
-    std::vector<ControlText> refresh(modem::ModemLibrary& modem, std::int32_t modemState);
-
-    std::int32_t lastState() const { return lastState_; }
     const std::string& firmware() const { return firmware_; }
     const modem::FarEndIdentity& identity() const { return identity_; }
     std::uint32_t modulation() const { return modulation_; }
@@ -55,7 +54,10 @@ private:
     void fetchFirmware(modem::ModemLibrary& modem);
     void fetchFarEnd(modem::ModemLibrary& modem);
 
-    std::int32_t lastState_ = -1;
+    // The state of the last refresh that asked the modem; none before the
+    // first one and after an activation.
+    std::optional<std::int32_t> lastState_;
+    bool fetched_ = false; // the modem has been asked once since clear()
     std::string firmware_;
     modem::FarEndIdentity identity_;
     std::uint32_t modulation_ = kNoModulation;

@@ -1,4 +1,4 @@
-#include "InfoTracker.h"
+#include "InfoModel.h"
 
 #include "panel/modem/Conversions.h"
 #include "panel/modem/LinkPanelStrings.h"
@@ -14,21 +14,43 @@ std::string firmwareText(const std::string& firmware) {
                             : firmware;
 }
 
-std::vector<ControlText> InfoTracker::refresh(modem::ModemLibrary& modem, std::int32_t modemState) {
-    if (modemState == lastState_) {
-        return {};
+void InfoModel::clear() {
+    lastState_.reset();
+    fetched_ = false;
+    firmware_.clear();
+    identity_ = {};
+    modulation_ = kNoModulation;
+}
+
+void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context) {
+    if (context.activation) {
+        lastState_.reset();
+    }
+    if (lastState_ == context.lineState) {
+        return;
     }
     if (firmware_.empty()) {
         fetchFirmware(modem);
     }
-    if (modemState == modem::kShowtimeL0) {
+    if (context.lineState == modem::kShowtimeL0) {
         fetchFarEnd(modem);
     } else {
         identity_ = {};
         modulation_ = kNoModulation;
     }
-    lastState_ = modemState;
+    lastState_ = context.lineState;
+    fetched_ = true;
+}
 
+PageFields InfoModel::fields() const {
+    if (!fetched_) {
+        const std::string zero = "0";
+        return {{infoctl::kFirmwareVersion, std::string()},
+                {infoctl::kVendorCode, zero},
+                {infoctl::kVendorCountryCode, zero},
+                {infoctl::kItuRevision, zero},
+                {infoctl::kVendorSpecific, zero}};
+    }
     const modem::FarEndIdentityTexts farEnd = modem::farEndIdentityTexts(identity_, modulation_);
     return {{infoctl::kFirmwareVersion, firmwareText(firmware_)},
             {infoctl::kVendorCode, farEnd.vendor},
@@ -37,7 +59,7 @@ std::vector<ControlText> InfoTracker::refresh(modem::ModemLibrary& modem, std::i
             {infoctl::kVendorSpecific, farEnd.vendorSpecific}};
 }
 
-void InfoTracker::fetchFirmware(modem::ModemLibrary& modem) {
+void InfoModel::fetchFirmware(modem::ModemLibrary& modem) {
     // The text is taken whatever the call returns: a failed call leaves the
     // zeroed buffer, which reads as no text.
     std::array<std::byte, modem::kFirmwareVersionSize> bytes{};
@@ -46,7 +68,7 @@ void InfoTracker::fetchFirmware(modem::ModemLibrary& modem) {
     firmware_ = modem::decodeFirmwareVersion(bytes);
 }
 
-void InfoTracker::fetchFarEnd(modem::ModemLibrary& modem) {
+void InfoModel::fetchFarEnd(modem::ModemLibrary& modem) {
     std::array<std::byte, modem::kFarEndIdentitySize> identity{};
     if (modem.MswGetData(static_cast<std::int32_t>(modem::MswDataSelector::FarEndIdentity),
                          identity.data()) == 0) {

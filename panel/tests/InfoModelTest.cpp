@@ -1,4 +1,4 @@
-#include "panel/core/InfoTracker.h"
+#include "panel/core/InfoModel.h"
 
 #include "panel/core/PackageInfo.h"
 #include "panel/modem/testing/ScriptedModemLibrary.h"
@@ -44,15 +44,16 @@ std::vector<std::byte> firmwareBytes(const std::string& text) {
     return bytes;
 }
 
-// The far-end fields 1044..1047 of a refresh's writes.
-std::vector<std::string> farEndTexts(const std::vector<ControlText>& writes) {
-    std::vector<std::string> texts;
-    for (const ControlText& write : writes) {
-        if (write.controlId != infoctl::kFirmwareVersion) {
-            texts.push_back(write.text);
-        }
-    }
-    return texts;
+// The texts of the far-end fields 1044..1047.
+std::vector<std::string> farEndTexts(const PageFields& fields) {
+    return {fieldText(fields, infoctl::kVendorCode), fieldText(fields, infoctl::kVendorCountryCode),
+            fieldText(fields, infoctl::kItuRevision), fieldText(fields, infoctl::kVendorSpecific)};
+}
+
+// One refresh on a timer event in the given line state.
+PageFields refresh(InfoModel& model, ScriptedModemLibrary& fake, std::int32_t state) {
+    model.fetch(fake, RefreshContext{state, false});
+    return model.fields();
 }
 
 struct LayoutCase {
@@ -63,7 +64,7 @@ struct LayoutCase {
     std::vector<std::string> expected;
 };
 
-TEST(InfoTracker, LaysTheFarEndOutByModulation) {
+TEST(InfoModel, LaysTheFarEndOutByModulation) {
     const LayoutCase cases[] = {
         {"G.dmt letters", 0x414C4342, 2, false, {"ALCB", "61", "3", "9"}},
         {"a zero byte ends the code", 0x41420000, 8, false, {"AB", "61", "3", "9"}},
@@ -82,50 +83,59 @@ TEST(InfoTracker, LaysTheFarEndOutByModulation) {
         fake.setRecord(4, modulationBytes(static_cast<std::uint32_t>(c.modulation)));
         fake.setResult("MswGetData 3", c.identityFails ? -1 : 0);
         fake.setResult("MswGetData 4", c.modulation == -1 ? -1 : 0);
-        InfoTracker tracker;
-        EXPECT_EQ(farEndTexts(tracker.refresh(fake, 9)), c.expected);
+        InfoModel model;
+        EXPECT_EQ(farEndTexts(refresh(model, fake, 9)), c.expected);
     }
 }
 
-TEST(InfoTracker, WorksOnlyWhenTheStateChanges) {
+TEST(InfoModel, AsksTheModemOnlyWhenTheStateChangesOrOnActivation) {
     ScriptedModemLibrary fake;
     fake.setRecord(3, identityBytes(0x534D4C54, 4));
     fake.setRecord(4, modulationBytes(2));
     fake.setRecord(10, firmwareBytes("3.7.12"));
-    InfoTracker tracker;
-    const std::vector<ControlText> first = tracker.refresh(fake, 9);
-    ASSERT_EQ(first.size(), 5U);
-    EXPECT_EQ(first[0], (ControlText{infoctl::kFirmwareVersion, "3.7.12"}));
-    EXPECT_EQ(first[1], (ControlText{infoctl::kVendorCode, "SMLT"}));
+    InfoModel model;
+    model.clear();
+    EXPECT_EQ(model.fields(), (PageFields{{infoctl::kFirmwareVersion, std::string()},
+                                          {infoctl::kVendorCode, std::string("0")},
+                                          {infoctl::kVendorCountryCode, std::string("0")},
+                                          {infoctl::kItuRevision, std::string("0")},
+                                          {infoctl::kVendorSpecific, std::string("0")}}));
+    PageFields fields = refresh(model, fake, 9);
+    EXPECT_EQ(fieldText(fields, infoctl::kFirmwareVersion), "3.7.12");
+    EXPECT_EQ(fieldText(fields, infoctl::kVendorCode), "SMLT");
 
-    // Same state: no request, no write, even though the modem's answers changed.
+    // Same state: no request, even though the modem's answers changed.
     fake.setRecord(3, identityBytes(0x41424344, 4));
     fake.clearCalls();
-    EXPECT_TRUE(tracker.refresh(fake, 9).empty());
+    EXPECT_EQ(refresh(model, fake, 9), fields);
     EXPECT_TRUE(fake.calls().empty());
 
-    // Leaving showtime empties the far-end fields without asking for them;
-    // the firmware, once known, is not asked for again.
-    EXPECT_EQ(farEndTexts(tracker.refresh(fake, 0)), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_TRUE(fake.calls().empty());
+    // An activation asks again in the same state; the firmware, once known,
+    // is not asked for again.
+    model.fetch(fake, RefreshContext{9, true});
+    EXPECT_EQ(fieldText(model.fields(), infoctl::kVendorCode), "ABCD");
+    EXPECT_EQ(fake.calls(), (std::vector<std::string>{"MswGetData 3 -> 0", "MswGetData 4 -> 0"}));
 
-    // An activation forgets the state, so the same state is written again.
-    tracker.forgetState();
-    EXPECT_EQ(tracker.refresh(fake, 0).size(), 5U);
+    // Leaving showtime empties the far-end fields without asking for them.
+    fake.clearCalls();
+    EXPECT_EQ(farEndTexts(refresh(model, fake, 0)), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(fake.calls().empty());
 }
 
-TEST(InfoTracker, AsksForTheFirmwareUntilATextCame) {
+TEST(InfoModel, AsksForTheFirmwareUntilATextCame) {
     ScriptedModemLibrary fake;
     fake.setResult("MswGetData 10", -1);
-    InfoTracker tracker;
-    EXPECT_EQ(tracker.refresh(fake, 3).front().text, "Unknown");
+    InfoModel model;
+    EXPECT_EQ(fieldText(refresh(model, fake, 3), infoctl::kFirmwareVersion), "Unknown");
     fake.setResult("MswGetData 10", 0); // succeeds with an empty text
-    EXPECT_EQ(tracker.refresh(fake, 4).front().text, "Unknown");
+    EXPECT_EQ(fieldText(refresh(model, fake, 4), infoctl::kFirmwareVersion), "Unknown");
     fake.setRecord(10, firmwareBytes("3.7.12"));
-    EXPECT_EQ(tracker.refresh(fake, 5).front().text, "3.7.12");
+    EXPECT_EQ(fieldText(refresh(model, fake, 4), infoctl::kFirmwareVersion),
+              "Unknown"); // same state
+    EXPECT_EQ(fieldText(refresh(model, fake, -1), infoctl::kFirmwareVersion), "3.7.12");
     fake.clearCalls();
-    tracker.refresh(fake, 6);
-    EXPECT_EQ(fake.calls(), std::vector<std::string>{}); // state 6 is not showtime
+    refresh(model, fake, 6);
+    EXPECT_TRUE(fake.calls().empty()); // known firmware, and state 6 is not showtime
 }
 
 struct PackageCase {
