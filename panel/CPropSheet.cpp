@@ -1,8 +1,10 @@
 #include "CPropSheet.h"
 
+#include "CInfoPage.h"
 #include "CPanelApp.h"
 #include "CPlaceholderPage.h"
 #include "CStatePage.h"
+#include "CTestPage.h"
 #include "panel/core/PanelSettings.h"
 #include "platform/ShutdownBroadcastListener.h"
 
@@ -38,6 +40,17 @@ constexpr PageInfo kLaterPages[] = {
     {106, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Information")},
 };
 
+CPropertyPage* makeLaterPage(CPanelApp& app, const PageInfo& info) {
+    switch (info.dialogId) {
+    case CTestPage::kDialogId:
+        return new CTestPage(app);
+    case CInfoPage::kDialogId:
+        return new CInfoPage(app);
+    default:
+        return new CPlaceholderPage(app, info.dialogId, CPropSheet::tr(info.title));
+    }
+}
+
 std::int32_t showCmdOf(Qt::WindowStates states) {
     if (states & Qt::WindowMinimized) {
         return showcmd::kMinimized;
@@ -64,7 +77,7 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
     statePage_ = new CStatePage(app_);
     addPage(statePage_);
     for (const PageInfo& info : kLaterPages) {
-        addPage(new CPlaceholderPage(app_, info.dialogId, tr(info.title)));
+        addPage(makeLaterPage(app_, info));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &CPropSheet::onTabChanged);
 
@@ -198,6 +211,9 @@ void CPropSheet::destroySheet() {
     // From here on no refresh works: the flag is set before the lock is taken,
     // so a refresh waiting for the lock finds it set.
     app_.setClosing(true);
+    for (CPropertyPage* page : pages_) {
+        page->sheetClosing();
+    }
     {
         std::lock_guard lock(app_.appletLock());
         statePage_->waitForStopWorker();

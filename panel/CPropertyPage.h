@@ -36,6 +36,10 @@ public:
     void setModified(bool modified);
     bool applyChanges();
 
+    // The sheet is closing and the modem library is still open: the last
+    // moment a page can send the modem anything.
+    virtual void sheetClosing() {}
+
     bool isTimerRunning() const { return timer_.isActive(); }
     int timerPeriod() const { return timer_.interval(); }
 
