@@ -1,32 +1,17 @@
 #include "OamCommand.h"
 
+#include "CommandSupport.h"
 #include "panel/core/CircuitFields.h"
 #include "panel/core/OamLoopback.h"
 
 #include <array>
 #include <chrono>
-#include <thread>
 
 namespace adslstat {
 
 namespace {
 
 constexpr int kMaxSeconds = 86400;
-constexpr int kBadUsage = 2;
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void onStopSignal(int) {
-    stopRequested = 1;
-}
-
-void waitOneSecondUnlessStopped() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (stopRequested == 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
 constexpr std::array<const char*, linkpanel::kOamCounterCount> kCounterNames = {
     "continuity check cells received", "remote defect indication cells received",
     "alarm indication signal cells received", "far-end loopback cells received",
@@ -115,15 +100,15 @@ OamArguments parseOamArguments(const std::vector<std::string>& arguments) {
 }
 
 int runOamLoopback(modem::ModemLibrary& library, const OamRequest& request,
-                   const volatile std::sig_atomic_t& stopRequested,
+                   const std::function<bool()>& stopRequested,
                    const std::function<void()>& waitOneSecond, std::FILE* out) {
     linkpanel::OamLoopback oam;
     int sent = 0;
     bool answered = oam.setGeneration(library, true, request.vpi, request.vci);
     ++sent;
-    for (int second = 1; second <= request.seconds && stopRequested == 0; ++second) {
+    for (int second = 1; second <= request.seconds && !stopRequested(); ++second) {
         waitOneSecond();
-        if (stopRequested != 0 || second == request.seconds) {
+        if (stopRequested() || second == request.seconds) {
             break;
         }
         answered = oam.exchange(library) || answered;
@@ -147,8 +132,7 @@ int runOamLoopback(modem::ModemLibrary& library, const OamRequest& request,
     return 0;
 }
 
-int oamMain(const std::vector<std::string>& arguments,
-            const std::function<bool(modem::DynamicModemLibrary&)>& loadLibrary) {
+int oamMain(const std::vector<std::string>& arguments) {
     const OamArguments parsed = parseOamArguments(arguments);
     if (parsed.help) {
         printOamUsage(stdout);
@@ -159,14 +143,14 @@ int oamMain(const std::vector<std::string>& arguments,
         return kBadUsage;
     }
     modem::DynamicModemLibrary library;
-    if (!loadLibrary(library)) {
+    if (!loadModemLibrary(library)) {
         return 1;
     }
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    catchInterrupts();
     library.InitAdsl();
-    const int status =
-        runOamLoopback(library, *parsed.request, stopRequested, waitOneSecondUnlessStopped, stdout);
+    const int status = runOamLoopback(
+        library, *parsed.request, interrupted,
+        [] { sleepUnlessInterrupted(std::chrono::seconds(1)); }, stdout);
     library.ExitAdsl();
     return status;
 }

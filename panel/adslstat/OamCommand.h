@@ -5,10 +5,8 @@
 // then the stop (command 0), also after Ctrl-C, then the five receive
 // counters.
 
-#include "panel/modem/DynamicModemLibrary.h"
 #include "panel/modem/ModemLibrary.h"
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -36,17 +34,16 @@ OamArguments parseOamArguments(const std::vector<std::string>& arguments);
 
 void printOamUsage(std::FILE* out);
 
-// Runs the loopback and prints the counters to out. stopRequested is looked
-// at between requests; waitOneSecond waits between them (and may return
-// early when a stop is requested). Returns the exit status: 0, or 1 when the
-// modem answered none of the requests.
+// Runs the loopback and prints the counters to out. stopRequested is asked
+// between requests; waitOneSecond waits between them (and may return early
+// when a stop is requested). Returns the exit status: 0, or 1 when the modem
+// answered none of the requests.
 int runOamLoopback(modem::ModemLibrary& library, const OamRequest& request,
-                   const volatile std::sig_atomic_t& stopRequested,
+                   const std::function<bool()>& stopRequested,
                    const std::function<void()>& waitOneSecond, std::FILE* out);
 
-// The whole command: arguments after "oam" (exit 2 when refused), the modem
-// library loaded by loadLibrary (exit 1 when it cannot be), the run.
-int oamMain(const std::vector<std::string>& arguments,
-            const std::function<bool(modem::DynamicModemLibrary&)>& loadLibrary);
+// The whole command: the arguments after "oam" (exit 2 when refused), the
+// modem library (exit 1 when it is not found), the run.
+int oamMain(const std::vector<std::string>& arguments);
 
 } // namespace adslstat
