@@ -7,11 +7,11 @@
 
 namespace adslstat {
 
-AdslstatReport::AdslstatReport(std::int32_t useIsdn) {
+AdslstatReport::AdslstatReport(std::int32_t useIsdn, linkpanel::PackageInfo package) {
     pages_.push_back(std::make_unique<LineSection>(useIsdn));
     pages_.push_back(std::make_unique<ErrorsSection>());
     pages_.push_back(std::make_unique<DefectsSection>());
-    pages_.push_back(std::make_unique<InformationSection>());
+    pages_.push_back(std::make_unique<InformationSection>(std::move(package)));
 }
 
 void AdslstatReport::read(modem::ModemLibrary& modem) {

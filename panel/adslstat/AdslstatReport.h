@@ -2,6 +2,7 @@
 
 #include "AdslstatSection.h"
 #include "StatusSection.h"
+#include "panel/core/PackageInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,9 @@ namespace adslstat {
 // prints it as text or JSON; --watch reads the same report again.
 class AdslstatReport {
 public:
-    explicit AdslstatReport(std::int32_t useIsdn);
+    // The package block shows `package`: the built-in texts unless given.
+    explicit AdslstatReport(std::int32_t useIsdn,
+                            linkpanel::PackageInfo package = linkpanel::builtInPackageInfo());
 
     void read(modem::ModemLibrary& modem);
     std::string text() const;

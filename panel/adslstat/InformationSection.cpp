@@ -1,67 +1,83 @@
 #include "InformationSection.h"
 
 #include "TextRows.h"
-#include "panel/core/ModemQueries.h"
-#include "panel/modem/LinkPanelStrings.h"
-#include "panel/modem/TextIds.h"
-
-#include <array>
+#include "panel/CompanionLibrary.h"
+#include "platform/files/FileSystem.h"
+#include "platform/settings/RegFileSettingsStore.h"
 
 namespace adslstat {
 
 namespace {
 
-std::string fetchFirmware(modem::ModemLibrary& modem) {
-    std::array<std::byte, modem::kFirmwareVersionSize> bytes{};
-    if (modem.MswGetData(static_cast<std::int32_t>(modem::MswDataSelector::FirmwareVersion),
-                         bytes.data()) != 0) {
-        return {};
+using namespace linkpanel::infoctl;
+using linkpanel::fieldText;
+
+struct FarEndRow {
+    const char* label;
+    const char* name; // in JSON
+    int control;
+};
+
+constexpr FarEndRow kFarEndRows[] = {
+    {"Vendor Code:", "vendorCode", kVendorCode},
+    {"Vendor Country Code:", "vendorCountryCode", kVendorCountryCode},
+    {"ITU Revision Number:", "ituRevisionNumber", kItuRevision},
+    {"Vendor Specific Info:", "vendorSpecificInfo", kVendorSpecific},
+};
+
+// The companion library's string 60 beside the applet of a build tree, or in
+// the suite's library folder of an installed copy.
+std::string companionPackageName() {
+    constexpr int kCompanionNameId = 60;
+    const std::string programDir = platform::programDirectory();
+    for (const std::string& applet : {programDir + "/linkpanel.cpl",
+                                      programDir + "/../" ADSL_INSTALL_LIBDIR "/linkpanel.cpl"}) {
+        const linkpanel::CompanionLibrary library(QString::fromStdString(applet));
+        if (library.isLoaded()) {
+            return library.string(kCompanionNameId).toStdString();
+        }
     }
-    return modem::decodeFirmwareVersion(bytes);
+    return {};
 }
 
 } // namespace
 
+linkpanel::PackageInfo installedPackage() {
+    return linkpanel::readPackageInfo(*platform::openSystemSettings(), companionPackageName());
+}
+
 void InformationSection::read(modem::ModemLibrary& modem,
                               const linkpanel::RefreshContext& context) {
-    firmware_ = fetchFirmware(modem);
-    if (firmware_.empty()) {
-        firmware_ = std::string(modem::linkPanelText(modem::textid::kFirmwareUnknown));
-    }
-    farEnd_ = {};
-    if (context.lineState != modem::kShowtimeL0) {
-        return;
-    }
-    // The layout of the identity follows the modulation of the near-end line data.
-    using Sel = modem::MswDataSelector;
-    modem::NearEndLineData nearEnd;
-    if (!linkpanel::fetchRecord<modem::NearEndLineData, modem::kNearEndLineDataSize>(
-            modem, Sel::NearEndLineData, nearEnd)) {
-        return;
-    }
-    modem::FarEndIdentity identity;
-    linkpanel::fetchRecord<modem::FarEndIdentity, modem::kFarEndIdentitySize>(
-        modem, Sel::FarEndIdentity, identity);
-    farEnd_ = modem::farEndIdentityTexts(identity, nearEnd.modulation);
+    model_.fetch(modem, context);
+    fields_ = model_.fields();
 }
 
 void InformationSection::appendText(std::string& out) const {
     appendHeading(out, "ADSL Package Information");
-    appendRow(out, "Firmware Version:", firmware_);
+    appendRow(out, "Package Name:", package_.name);
+    appendRow(out, "Package Version:", package_.version);
+    appendRow(out, "Firmware Version:", fieldText(fields_, kFirmwareVersion));
+    appendRow(out, "Manufacturer:", package_.provider);
+    appendRow(out, "Copyright:", package_.copyright);
     appendHeading(out, "Far End Modem Identification");
-    appendRow(out, "Vendor Code:", farEnd_.vendor);
-    appendRow(out, "Vendor Country Code:", farEnd_.countryCode);
-    appendRow(out, "ITU Revision Number:", farEnd_.standardRevision);
-    appendRow(out, "Vendor Specific Info:", farEnd_.vendorSpecific);
+    for (const FarEndRow& row : kFarEndRows) {
+        appendRow(out, row.label, fieldText(fields_, row.control));
+    }
 }
 
 void InformationSection::addJson(linkpanel::JsonObject& root) const {
+    linkpanel::JsonObject package(root.depth() + 1);
+    package.str("name", package_.name)
+        .str("version", package_.version)
+        .str("manufacturer", package_.provider)
+        .str("copyright", package_.copyright);
     linkpanel::JsonObject farEnd(root.depth() + 1);
-    farEnd.str("vendorCode", farEnd_.vendor)
-        .str("vendorCountryCode", farEnd_.countryCode)
-        .str("ituRevisionNumber", farEnd_.standardRevision)
-        .str("vendorSpecificInfo", farEnd_.vendorSpecific);
-    root.str("firmwareVersion", firmware_).object("farEndIdentity", farEnd);
+    for (const FarEndRow& row : kFarEndRows) {
+        farEnd.str(row.name, fieldText(fields_, row.control));
+    }
+    root.object("package", package)
+        .str("firmwareVersion", fieldText(fields_, kFirmwareVersion))
+        .object("farEndIdentity", farEnd);
 }
 
 } // namespace adslstat

@@ -1,27 +1,32 @@
 #pragma once
 
 #include "AdslstatSection.h"
-#include "panel/modem/Conversions.h"
-#include "panel/modem/Records.h"
-
-#include <cstdint>
-#include <string>
+#include "panel/core/InfoModel.h"
+#include "panel/core/PackageInfo.h"
 
 namespace adslstat {
 
-// The Information page's modem fields: the firmware version, read in any
-// state ("Unknown" when it cannot be read or is empty), and the far-end
-// modem's identity, read in SHOWTIME_L0 in the layout the line's modulation
-// selects.
+// The Information page: the installed package, the firmware version (read in
+// any state, "Unknown" when it cannot be read or is empty) and the far-end
+// modem's identity in the layout the line's modulation selects, from the
+// page's own model.
 class InformationSection : public AdslstatSection {
 public:
+    explicit InformationSection(linkpanel::PackageInfo package) : package_(std::move(package)) {}
+
     void read(modem::ModemLibrary& modem, const linkpanel::RefreshContext& context) override;
     void appendText(std::string& out) const override;
     void addJson(linkpanel::JsonObject& root) const override;
 
 private:
-    std::string firmware_;
-    modem::FarEndIdentityTexts farEnd_;
+    linkpanel::PackageInfo package_;
+    linkpanel::InfoModel model_;
+    linkpanel::PageFields fields_ = model_.fields();
 };
+
+// The package as the panel on this machine names it: the machine settings,
+// the built-in texts, and the name in the companion library beside the
+// installed applet.
+linkpanel::PackageInfo installedPackage();
 
 } // namespace adslstat

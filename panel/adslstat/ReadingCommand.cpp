@@ -2,6 +2,7 @@
 
 #include "AdslstatReport.h"
 #include "CommandSupport.h"
+#include "InformationSection.h"
 #include "panel/core/PanelSettings.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
@@ -92,7 +93,7 @@ int runReading(int argc, char** argv) {
         return 1;
     }
 
-    AdslstatReport report(useIsdnSetting());
+    AdslstatReport report(useIsdnSetting(), installedPackage());
     library.InitAdsl();
     if (!options.watch) {
         printReading(library, report, options, false);

@@ -21,21 +21,28 @@ std::string readText(const platform::SettingsStore& store, std::string_view name
     return text;
 }
 
-std::string orDefault(std::string text, int defaultId) {
-    return text.empty() ? std::string(modem::linkPanelText(defaultId)) : text;
+// An empty text gives way to the built-in one.
+void takeUnlessEmpty(std::string text, std::string& target) {
+    if (!text.empty()) {
+        target = std::move(text);
+    }
 }
 
 } // namespace
 
+PackageInfo builtInPackageInfo() {
+    return {std::string(modem::linkPanelText(modem::kDefaultPackageNameId)), std::string(),
+            std::string(modem::linkPanelText(modem::kDefaultProviderId)),
+            std::string(modem::linkPanelText(modem::kDefaultCopyrightId))};
+}
+
 PackageInfo readPackageInfo(const platform::SettingsStore& store, std::string_view companionName) {
-    PackageInfo info;
-    info.name = orDefault(readText(store, kPackageNameValue), modem::kDefaultPackageNameId);
+    PackageInfo info = builtInPackageInfo();
+    takeUnlessEmpty(readText(store, kPackageNameValue), info.name);
     info.version = readText(store, kPackageVersionValue);
-    info.provider = orDefault(readText(store, kPackageProviderValue), modem::kDefaultProviderId);
-    info.copyright = orDefault(readText(store, kPackageCopyrightValue), modem::kDefaultCopyrightId);
-    if (!companionName.empty()) {
-        info.name = std::string(companionName);
-    }
+    takeUnlessEmpty(readText(store, kPackageProviderValue), info.provider);
+    takeUnlessEmpty(readText(store, kPackageCopyrightValue), info.copyright);
+    takeUnlessEmpty(std::string(companionName), info.name);
     return info;
 }
 

@@ -27,6 +27,9 @@ struct PackageInfo {
     bool operator==(const PackageInfo&) const = default;
 };
 
+// The built-in texts: what a machine without package values shows.
+PackageInfo builtInPackageInfo();
+
 // companionName is the companion library's string 60, empty when there is
 // none; when not empty it names the package whatever the settings hold.
 PackageInfo readPackageInfo(const platform::SettingsStore& store, std::string_view companionName);

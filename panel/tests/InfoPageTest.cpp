@@ -5,7 +5,11 @@
 #include "PanelTestSupport.h"
 #include "panel/CInfoPage.h"
 #include "panel/CPropSheet.h"
+#include "panel/adslstat/InformationSection.h"
+#include "panel/adslstat/TextRows.h"
 #include "panel/core/InfoModel.h"
+#include "panel/core/ModemQueries.h"
+#include "panel/core/PackageInfo.h"
 
 #include <memory>
 
@@ -154,6 +158,66 @@ TEST_F(InfoPage, AFailedStateQueryEmptiesTheFarEnd) {
     page->timerEvent1();
     EXPECT_EQ(text(infoctl::kVendorCode), "");
     EXPECT_EQ(text(infoctl::kFirmwareVersion), "3.7.12");
+}
+
+TEST_F(InfoPage, ShowsWhatAdslstatPrints) {
+    fixture.settings.writeValue(SettingsRoot::Machine, platform::kPackageKey, "PackageProvider",
+                                SettingValue::fromString("Acme Networks"));
+    struct Step {
+        const char* name;
+        std::int32_t state;
+        std::int32_t stateResult;
+        std::uint32_t modulationCode;
+        std::uint32_t vendorCode;
+        std::int32_t firmwareResult;
+    };
+    const Step steps[] = {
+        {"training, no firmware yet", 4, 0, 2, 0, -1},
+        {"showtime, G.dmt", 9, 0, 2, 0x414C4342, 0},
+        {"same state, other answers", 9, 0, 1, 0x41420000, 0},
+        {"modem gone", 9, -1, 1, 0, 0},
+        {"showtime, ANSI", 9, 0, 1, 0, 0},
+        {"idle", 0, 0, 256, 0, 0},
+        {"showtime, Annex B, short code", 9, 0, 512, 0x41420000, 0},
+    };
+    fixture.modem.setResult("MswGetData 10", -1);
+    fixture.modem.setStateInfo(stateInfo(4, 4, -1, -1, 0));
+    open();
+    adslstat::InformationSection section(linkpanel::readPackageInfo(fixture.settings, ""));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        fixture.modem.setStateInfo(stateInfo(step.state, 4, -1, -1, 0), step.stateResult);
+        fixture.modem.setRecord(4, modulation(step.modulationCode));
+        fixture.modem.setRecord(3, identity(step.vendorCode));
+        fixture.modem.setResult("MswGetData 10", step.firmwareResult);
+        if (&step != &steps[0]) {
+            page->timerEvent1();
+        }
+        // adslstat reads the same line: the state query, then the section.
+        const std::int32_t lineState = queryLineState(fixture.modem);
+        section.read(fixture.modem, RefreshContext{lineState, false});
+        std::string printed;
+        section.appendText(printed);
+
+        std::string expected;
+        const struct {
+            const char* label;
+            int id;
+        } rows[] = {{"Package Name:", infoctl::kPackageName},
+                    {"Package Version:", infoctl::kPackageVersion},
+                    {"Firmware Version:", infoctl::kFirmwareVersion},
+                    {"Manufacturer:", infoctl::kProvider},
+                    {"Copyright:", infoctl::kCopyright},
+                    {"Vendor Code:", infoctl::kVendorCode},
+                    {"Vendor Country Code:", infoctl::kVendorCountryCode},
+                    {"ITU Revision Number:", infoctl::kItuRevision},
+                    {"Vendor Specific Info:", infoctl::kVendorSpecific}};
+        for (const auto& row : rows) {
+            std::string line;
+            adslstat::appendRow(line, row.label, text(row.id).toStdString());
+            EXPECT_NE(printed.find(line), std::string::npos) << line << "in\n" << printed;
+        }
+    }
 }
 
 class CompanionInfoPage : public InfoPage {
