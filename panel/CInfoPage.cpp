@@ -15,7 +15,7 @@ CInfoPage::CInfoPage(CPanelApp& app, QWidget* parent)
                    {infoctl::kVendorCode, infoctl::kVendorCountryCode, infoctl::kItuRevision,
                     infoctl::kVendorSpecific},
                    std::make_unique<InfoModel>(), Rewrite::StateChange, parent),
-      form_(std::make_unique<Ui::InfoPage>()) {
+      form_(std::make_unique<Ui::CInfoPage>()) {
     form_->setupUi(this);
     form_->ctl1067->setPixmap(QPixmap(QStringLiteral(":/linkpanel/bitmap/%1.png").arg(kBitmapId)));
 }

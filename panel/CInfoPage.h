@@ -4,11 +4,11 @@
 
 #include <memory>
 
-namespace Ui {
-class InfoPage;
-}
-
 namespace linkpanel {
+
+namespace Ui {
+class CInfoPage;
+}
 
 // The Information page (dialog 106): the installed package, the modem's
 // firmware version and the far-end modem's identity. The package block is
@@ -31,7 +31,7 @@ protected:
     void initialiseForm() override;
 
 private:
-    std::unique_ptr<Ui::InfoPage> form_;
+    std::unique_ptr<Ui::CInfoPage> form_;
 };
 
 } // namespace linkpanel

@@ -1,6 +1,9 @@
 #include "CPropSheet.h"
 
+#include "CDefectPage.h"
+#include "CErrorPage.h"
 #include "CInfoPage.h"
+#include "COperPage.h"
 #include "CPanelApp.h"
 #include "CPlaceholderPage.h"
 #include "CStatePage.h"
@@ -30,11 +33,8 @@ struct PageInfo {
     const char* title;
 };
 
-// The pages after Status, in their order on the sheet.
+// The pages after Defects that are not built yet, in their order on the sheet.
 constexpr PageInfo kLaterPages[] = {
-    {102, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Line")},
-    {103, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Errors")},
-    {104, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Defects")},
     {107, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Test")},
     {105, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Setup")},
     {106, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Information")},
@@ -76,6 +76,9 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
     tabs_ = new QTabWidget;
     statePage_ = new CStatePage(app_);
     addPage(statePage_);
+    addPage(new COperPage(app_));
+    addPage(new CErrorPage(app_));
+    addPage(new CDefectPage(app_));
     for (const PageInfo& info : kLaterPages) {
         addPage(makeLaterPage(app_, info));
     }

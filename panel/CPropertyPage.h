@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
+
 namespace linkpanel {
 
 class CPanelApp;
@@ -47,6 +49,14 @@ public:
     QWidget* control(int id) const;
     static void setControlId(QWidget* control, int id);
     static QString controlName(int id);
+
+    // Writes a value into a text control. A screen reader announces the
+    // value with its caption: the accessible name the form gives the control
+    // (kept as the property "labelName") followed by the value, so it says
+    // "Noise Margin (dB) DownStream 6.50", not just "6.50".
+    static void showText(QLabel* field, const QString& text);
+    // Names the control with its caption and the text it holds now.
+    static void nameWithValue(QLabel* field);
 
 public slots:
     // One timer event, as the page timer delivers it.

@@ -12,29 +12,6 @@
 
 namespace linkpanel {
 
-namespace {
-
-constexpr char kLabelName[] = "labelName";
-
-// The caption a screen reader says before the value: the form's accessible name.
-QString labelNameOf(QWidget* control) {
-    QVariant name = control->property(kLabelName);
-    if (!name.isValid()) {
-        name = control->accessibleName();
-        control->setProperty(kLabelName, name);
-    }
-    return name.toString();
-}
-
-void nameWithValue(QLabel* label) {
-    const QString caption = labelNameOf(label);
-    if (!caption.isEmpty()) {
-        label->setAccessibleName(caption + QLatin1Char(' ') + label->text());
-    }
-}
-
-} // namespace
-
 CRefreshPage::CRefreshPage(CPanelApp& app, int dialogId, const QString& title, int periodMs,
                            std::vector<int> tooltipIds, std::unique_ptr<PageModel> model,
                            Rewrite rewrite, QWidget* parent)
@@ -47,8 +24,7 @@ CRefreshPage::~CRefreshPage() = default;
 void CRefreshPage::showField(QWidget* control, const PageField& field) {
     if (const auto* text = std::get_if<std::string>(&field.value)) {
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->setText(translatedText(*text));
-            nameWithValue(label);
+            showText(label, translatedText(*text));
         }
     } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
         box->setChecked(std::get<bool>(field.value));

@@ -16,12 +16,8 @@ namespace linkpanel {
 // Each refresh queries the line state before taking the applet lock, does
 // nothing once the applet is closing, lets the model fetch and format under
 // the lock and writes the fields the rewrite rule picks: a text into a label
-// (whose accessible name becomes its caption followed by the value, so a
-// screen reader announces "Noise Margin (dB) DownStream 6.50"), a mark into a
+// (announced with its caption, see CPropertyPage::showText), a mark into a
 // check box.
-//
-// A value control's caption for screen readers is the accessibleName its form
-// gives it; the page keeps it as the property "labelName".
 class CRefreshPage : public CTimedPage {
     Q_OBJECT
 

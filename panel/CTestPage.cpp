@@ -29,7 +29,7 @@ CTestPage::CTestPage(CPanelApp& app, QWidget* parent)
                   testctl::kAisCells, testctl::kFarLoopbackCells, testctl::kNearLoopbackCells,
                   testctl::kVpi, testctl::kVci, testctl::kResetCounters},
                  parent),
-      form_(std::make_unique<Ui::TestPage>()) {
+      form_(std::make_unique<Ui::CTestPage>()) {
     form_->setupUi(this);
     loopbackBox_ = form_->ctl1056;
     vpiEdit_ = form_->ctl1057;

@@ -13,11 +13,11 @@
 class QCheckBox;
 class QLineEdit;
 
-namespace Ui {
-class TestPage;
-}
-
 namespace linkpanel {
+
+namespace Ui {
+class CTestPage;
+}
 
 // The Test page (dialog 107): ATM OAM F5 loopback cells on the circuit the
 // user enters, and the five counters of received OAM F5 cells. Every second
@@ -70,7 +70,7 @@ private:
     void showCounters();
     void prompt(const QString& text);
 
-    std::unique_ptr<Ui::TestPage> form_;
+    std::unique_ptr<Ui::CTestPage> form_;
     QCheckBox* loopbackBox_ = nullptr;
     QLineEdit* vpiEdit_ = nullptr;
     QLineEdit* vciEdit_ = nullptr;

@@ -128,6 +128,138 @@
         <translation>Débit actuel du canal entrelacé, extrémité distante, en Kbit/s</translation>
     </message>
     <message>
+        <source>Near End Fast Channel Forward Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs directes du canal rapide, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Fast Channel Cyclic Redundancy Check error counter</source>
+        <translation>Compteur d'erreurs de contrôle de redondance cyclique du canal rapide, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Fast Channel ATM cell Header Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs d'en-tête de cellule ATM du canal rapide, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel Forward Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs directes du canal rapide, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel Cyclic Redundancy Check error counter</source>
+        <translation>Compteur d'erreurs de contrôle de redondance cyclique du canal rapide, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel ATM cell Header Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs d'en-tête de cellule ATM du canal rapide, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel Forward Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs directes du canal entrelacé, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel Cyclic Redundancy Check error counter</source>
+        <translation>Compteur d'erreurs de contrôle de redondance cyclique du canal entrelacé, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel ATM cell Header Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs d'en-tête de cellule ATM du canal entrelacé, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel Forward Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs directes du canal entrelacé, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel Cyclic Redundancy Check error counter</source>
+        <translation>Compteur d'erreurs de contrôle de redondance cyclique du canal entrelacé, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel ATM cell Header Error Correction counter</source>
+        <translation>Compteur de corrections d'erreurs d'en-tête de cellule ATM du canal entrelacé, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Cell Delineation defect detected (Fast + Interleaved Channel)</source>
+        <translation>Défaut de perte de délimitation de cellule détecté à l'extrémité proche (canal rapide + entrelacé)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Margin defect detected</source>
+        <translation>Défaut de perte de marge détecté à l'extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Frame defect detected</source>
+        <translation>Défaut de perte de trame détecté à l'extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Power defect detected</source>
+        <translation>Défaut de perte d'alimentation détecté à l'extrémité proche</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Signal defect detected</source>
+        <translation>Défaut de perte de signal détecté à l'extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Cell Delineation defect detected (Fast + Interleaved Channel)</source>
+        <translation>Défaut de perte de délimitation de cellule détecté à l'extrémité distante (canal rapide + entrelacé)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Margin defect detected</source>
+        <translation>Défaut de perte de marge détecté à l'extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Frame defect detected</source>
+        <translation>Défaut de perte de trame détecté à l'extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Power defect detected</source>
+        <translation>Défaut de perte d'alimentation détecté à l'extrémité distante</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Signal defect detected</source>
+        <translation>Défaut de perte de signal détecté à l'extrémité distante</translation>
+    </message>
+    <message>
+        <source>Dying Gasp Message received from the CPE</source>
+        <translation>Message « dying gasp » reçu de l'équipement terminal (CPE)</translation>
+    </message>
+    <message>
+        <source>Selected line modulation (ANSI / G.dmt / G.Lite)</source>
+        <translation>Modulation de ligne choisie (ANSI / G.dmt / G.Lite)</translation>
+    </message>
+    <message>
+        <source>Downstream Capacity Occupation (percent)</source>
+        <translation>Occupation de la capacité dans le sens descendant (pour cent)</translation>
+    </message>
+    <message>
+        <source>Downstream Noise Margin (dB)</source>
+        <translation>Marge de bruit dans le sens descendant (dB)</translation>
+    </message>
+    <message>
+        <source>Downstream Attenuation (dB)</source>
+        <translation>Atténuation dans le sens descendant (dB)</translation>
+    </message>
+    <message>
+        <source>Downstream Output Power (dBm)</source>
+        <translation>Puissance d'émission dans le sens descendant (dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream Capacity Occupation (percent)</source>
+        <translation>Occupation de la capacité dans le sens montant (pour cent)</translation>
+    </message>
+    <message>
+        <source>Upstream Noise Margin (dB)</source>
+        <translation>Marge de bruit dans le sens montant (dB)</translation>
+    </message>
+    <message>
+        <source>Upstream Attenuation (dB)</source>
+        <translation>Atténuation dans le sens montant (dB)</translation>
+    </message>
+    <message>
+        <source>Upstream Output Power (dBm)</source>
+        <translation>Puissance d'émission dans le sens montant (dBm)</translation>
+    </message>
+    <message>
+        <source>Type of the Subscriber's Telephone Service (POTS/ISDN).</source>
+        <translation>Type du service téléphonique de l'abonné (POTS/ISDN).</translation>
+    </message>
+    <message>
         <source>Time elapsed since the last ADSL link up</source>
         <translation>Temps écoulé depuis le dernier établissement de la liaison ADSL</translation>
     </message>
@@ -186,21 +318,294 @@
         <source>Far End Interleaved Channel:</source>
         <translation>Canal entrelacé, extrémité distante :</translation>
     </message>
+    <message>
+        <source>Modem state</source>
+        <translation>État du modem</translation>
+    </message>
+    <message>
+        <source>Remote report</source>
+        <translation>Rapport distant</translation>
+    </message>
+    <message>
+        <source>Last failure</source>
+        <translation>Dernier échec</translation>
+    </message>
+    <message>
+        <source>Time connected</source>
+        <translation>Durée de connexion</translation>
+    </message>
+    <message>
+        <source>Near End Fast Channel</source>
+        <translation>Canal rapide, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel</source>
+        <translation>Canal rapide, extrémité distante</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel</source>
+        <translation>Canal entrelacé, extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel</source>
+        <translation>Canal entrelacé, extrémité distante</translation>
+    </message>
 </context>
 <context>
-    <name>linkpanel::CPropSheet</name>
+    <name>linkpanel::COperPage</name>
     <message>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
     <message>
+        <source>Operational Data</source>
+        <translation>Données de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Subscriber line:</source>
+        <translation>Ligne d'abonné :</translation>
+    </message>
+    <message>
+        <source>Modulation:</source>
+        <translation>Modulation :</translation>
+    </message>
+    <message>
+        <source>DownStream</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>UpStream</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Capacity Occupation (%):</source>
+        <translation>Occupation de la capacité (%) :</translation>
+    </message>
+    <message>
+        <source>Noise Margin (dB):</source>
+        <translation>Marge de bruit (dB) :</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB):</source>
+        <translation>Atténuation (dB) :</translation>
+    </message>
+    <message>
+        <source>Output Power (dBm):</source>
+        <translation>Puissance d'émission (dBm) :</translation>
+    </message>
+    <message>
+        <source>Subscriber line</source>
+        <translation>Ligne d'abonné</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Capacity Occupation (%) DownStream</source>
+        <translation>Occupation de la capacité (%) descendant</translation>
+    </message>
+    <message>
+        <source>Capacity Occupation (%) UpStream</source>
+        <translation>Occupation de la capacité (%) montant</translation>
+    </message>
+    <message>
+        <source>Noise Margin (dB) DownStream</source>
+        <translation>Marge de bruit (dB) descendant</translation>
+    </message>
+    <message>
+        <source>Noise Margin (dB) UpStream</source>
+        <translation>Marge de bruit (dB) montant</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB) DownStream</source>
+        <translation>Atténuation (dB) descendant</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB) UpStream</source>
+        <translation>Atténuation (dB) montant</translation>
+    </message>
+    <message>
+        <source>Output Power (dBm) DownStream</source>
+        <translation>Puissance d'émission (dBm) descendant</translation>
+    </message>
+    <message>
+        <source>Output Power (dBm) UpStream</source>
+        <translation>Puissance d'émission (dBm) montant</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CErrorPage</name>
+    <message>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
     <message>
+        <source>Fast Channel Error Counters</source>
+        <translation>Compteurs d'erreurs du canal rapide</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Error Counters</source>
+        <translation>Compteurs d'erreurs du canal entrelacé</translation>
+    </message>
+    <message>
+        <source>Near End</source>
+        <translation>Extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End</source>
+        <translation>Extrémité distante</translation>
+    </message>
+    <message>
+        <source>Forward Error Correction (FEC):</source>
+        <translation>Correction d'erreurs directe (FEC) :</translation>
+    </message>
+    <message>
+        <source>Cyclic redundancy Check (CRC):</source>
+        <translation>Contrôle de redondance cyclique (CRC) :</translation>
+    </message>
+    <message>
+        <source>Cell Header Error Check (HEC): </source>
+        <translation>Contrôle d'erreur d'en-tête de cellule (HEC) : </translation>
+    </message>
+    <message>
+        <source>Fast Channel Forward Error Correction (FEC) Near End</source>
+        <translation>Canal rapide Correction d'erreurs directe (FEC) extrémité proche</translation>
+    </message>
+    <message>
+        <source>Fast Channel Forward Error Correction (FEC) Far End</source>
+        <translation>Canal rapide Correction d'erreurs directe (FEC) extrémité distante</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cyclic redundancy Check (CRC) Near End</source>
+        <translation>Canal rapide Contrôle de redondance cyclique (CRC) extrémité proche</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cyclic redundancy Check (CRC) Far End</source>
+        <translation>Canal rapide Contrôle de redondance cyclique (CRC) extrémité distante</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cell Header Error Check (HEC) Near End</source>
+        <translation>Canal rapide Contrôle d'erreur d'en-tête de cellule (HEC) extrémité proche</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cell Header Error Check (HEC) Far End</source>
+        <translation>Canal rapide Contrôle d'erreur d'en-tête de cellule (HEC) extrémité distante</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Forward Error Correction (FEC) Near End</source>
+        <translation>Canal entrelacé Correction d'erreurs directe (FEC) extrémité proche</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Forward Error Correction (FEC) Far End</source>
+        <translation>Canal entrelacé Correction d'erreurs directe (FEC) extrémité distante</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cyclic redundancy Check (CRC) Near End</source>
+        <translation>Canal entrelacé Contrôle de redondance cyclique (CRC) extrémité proche</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cyclic redundancy Check (CRC) Far End</source>
+        <translation>Canal entrelacé Contrôle de redondance cyclique (CRC) extrémité distante</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cell Header Error Check (HEC) Near End</source>
+        <translation>Canal entrelacé Contrôle d'erreur d'en-tête de cellule (HEC) extrémité proche</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cell Header Error Check (HEC) Far End</source>
+        <translation>Canal entrelacé Contrôle d'erreur d'en-tête de cellule (HEC) extrémité distante</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CDefectPage</name>
+    <message>
         <source>Defects</source>
         <translation>Défauts</translation>
     </message>
+    <message>
+        <source>Near End Defects detected</source>
+        <translation>Défauts détectés à l'extrémité proche</translation>
+    </message>
+    <message>
+        <source>Far End Defects detected</source>
+        <translation>Défauts détectés à l'extrémité distante</translation>
+    </message>
+    <message>
+        <source>Loss of Cell Delineation (LoCD)</source>
+        <translation>Perte de délimitation de cellule (LoCD)</translation>
+    </message>
+    <message>
+        <source>Loss of Margin (LoM)</source>
+        <translation>Perte de marge (LoM)</translation>
+    </message>
+    <message>
+        <source>Loss of Frame (LoF)</source>
+        <translation>Perte de trame (LoF)</translation>
+    </message>
+    <message>
+        <source>Loss of Power (LoP)</source>
+        <translation>Perte d'alimentation (LoP)</translation>
+    </message>
+    <message>
+        <source>Loss of Signal (LoS)</source>
+        <translation>Perte de signal (LoS)</translation>
+    </message>
+    <message>
+        <source>Loss of Cell Delineation  (LoCD)</source>
+        <translation>Perte de délimitation de cellule (LoCD)</translation>
+    </message>
+    <message>
+        <source>Dying Gasp message received</source>
+        <translation>Message « dying gasp » reçu</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Cell Delineation (LoCD)</source>
+        <translation>Extrémité proche Perte de délimitation de cellule (LoCD)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Margin (LoM)</source>
+        <translation>Extrémité proche Perte de marge (LoM)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Frame (LoF)</source>
+        <translation>Extrémité proche Perte de trame (LoF)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Power (LoP)</source>
+        <translation>Extrémité proche Perte d'alimentation (LoP)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Signal (LoS)</source>
+        <translation>Extrémité proche Perte de signal (LoS)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Cell Delineation (LoCD)</source>
+        <translation>Extrémité distante Perte de délimitation de cellule (LoCD)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Margin (LoM)</source>
+        <translation>Extrémité distante Perte de marge (LoM)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Frame (LoF)</source>
+        <translation>Extrémité distante Perte de trame (LoF)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Power (LoP)</source>
+        <translation>Extrémité distante Perte d'alimentation (LoP)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Signal (LoS)</source>
+        <translation>Extrémité distante Perte de signal (LoS)</translation>
+    </message>
+    <message>
+        <source>Far End Dying Gasp message received</source>
+        <translation>Extrémité distante Message « dying gasp » reçu</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CPropSheet</name>
     <message>
         <source>Test</source>
         <translation>Test</translation>

@@ -128,6 +128,138 @@
         <translation>Velocità attuale del canale interleaved, estremità remota, in Kbps</translation>
     </message>
     <message>
+        <source>Near End Fast Channel Forward Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori in avanti del canale veloce, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Fast Channel Cyclic Redundancy Check error counter</source>
+        <translation>Contatore degli errori del controllo di ridondanza ciclico del canale veloce, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Fast Channel ATM cell Header Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori nell'intestazione delle celle ATM del canale veloce, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel Forward Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori in avanti del canale veloce, estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel Cyclic Redundancy Check error counter</source>
+        <translation>Contatore degli errori del controllo di ridondanza ciclico del canale veloce, estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel ATM cell Header Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori nell'intestazione delle celle ATM del canale veloce, estremità remota</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel Forward Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori in avanti del canale interleaved, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel Cyclic Redundancy Check error counter</source>
+        <translation>Contatore degli errori del controllo di ridondanza ciclico del canale interleaved, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel ATM cell Header Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori nell'intestazione delle celle ATM del canale interleaved, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel Forward Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori in avanti del canale interleaved, estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel Cyclic Redundancy Check error counter</source>
+        <translation>Contatore degli errori del controllo di ridondanza ciclico del canale interleaved, estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel ATM cell Header Error Correction counter</source>
+        <translation>Contatore delle correzioni degli errori nell'intestazione delle celle ATM del canale interleaved, estremità remota</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Cell Delineation defect detected (Fast + Interleaved Channel)</source>
+        <translation>Rilevato difetto di perdita della delimitazione di cella all'estremità vicina (canale veloce + interleaved)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Margin defect detected</source>
+        <translation>Rilevato difetto di perdita di margine all'estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Frame defect detected</source>
+        <translation>Rilevato difetto di perdita di trama all'estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Power defect detected</source>
+        <translation>Rilevato difetto di perdita di alimentazione all'estremità vicina</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Signal defect detected</source>
+        <translation>Rilevato difetto di perdita di segnale all'estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Cell Delineation defect detected (Fast + Interleaved Channel)</source>
+        <translation>Rilevato difetto di perdita della delimitazione di cella all'estremità remota (canale veloce + interleaved)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Margin defect detected</source>
+        <translation>Rilevato difetto di perdita di margine all'estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Frame defect detected</source>
+        <translation>Rilevato difetto di perdita di trama all'estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Power defect detected</source>
+        <translation>Rilevato difetto di perdita di alimentazione all'estremità remota</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Signal defect detected</source>
+        <translation>Rilevato difetto di perdita di segnale all'estremità remota</translation>
+    </message>
+    <message>
+        <source>Dying Gasp Message received from the CPE</source>
+        <translation>Messaggio di dying gasp ricevuto dall'apparato d'utente (CPE)</translation>
+    </message>
+    <message>
+        <source>Selected line modulation (ANSI / G.dmt / G.Lite)</source>
+        <translation>Modulazione di linea selezionata (ANSI / G.dmt / G.Lite)</translation>
+    </message>
+    <message>
+        <source>Downstream Capacity Occupation (percent)</source>
+        <translation>Occupazione della capacità in downstream (percento)</translation>
+    </message>
+    <message>
+        <source>Downstream Noise Margin (dB)</source>
+        <translation>Margine di rumore in downstream (dB)</translation>
+    </message>
+    <message>
+        <source>Downstream Attenuation (dB)</source>
+        <translation>Attenuazione in downstream (dB)</translation>
+    </message>
+    <message>
+        <source>Downstream Output Power (dBm)</source>
+        <translation>Potenza di uscita in downstream (dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream Capacity Occupation (percent)</source>
+        <translation>Occupazione della capacità in upstream (percento)</translation>
+    </message>
+    <message>
+        <source>Upstream Noise Margin (dB)</source>
+        <translation>Margine di rumore in upstream (dB)</translation>
+    </message>
+    <message>
+        <source>Upstream Attenuation (dB)</source>
+        <translation>Attenuazione in upstream (dB)</translation>
+    </message>
+    <message>
+        <source>Upstream Output Power (dBm)</source>
+        <translation>Potenza di uscita in upstream (dBm)</translation>
+    </message>
+    <message>
+        <source>Type of the Subscriber's Telephone Service (POTS/ISDN).</source>
+        <translation>Tipo del servizio telefonico dell'abbonato (POTS/ISDN).</translation>
+    </message>
+    <message>
         <source>Time elapsed since the last ADSL link up</source>
         <translation>Tempo trascorso dall'ultima attivazione del collegamento ADSL</translation>
     </message>
@@ -186,21 +318,294 @@
         <source>Far End Interleaved Channel:</source>
         <translation>Canale interleaved, estremità remota:</translation>
     </message>
+    <message>
+        <source>Modem state</source>
+        <translation>Stato del modem</translation>
+    </message>
+    <message>
+        <source>Remote report</source>
+        <translation>Rapporto remoto</translation>
+    </message>
+    <message>
+        <source>Last failure</source>
+        <translation>Ultimo errore</translation>
+    </message>
+    <message>
+        <source>Time connected</source>
+        <translation>Tempo di connessione</translation>
+    </message>
+    <message>
+        <source>Near End Fast Channel</source>
+        <translation>Canale veloce, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End Fast Channel</source>
+        <translation>Canale veloce, estremità remota</translation>
+    </message>
+    <message>
+        <source>Near End Interleaved Channel</source>
+        <translation>Canale interleaved, estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End Interleaved Channel</source>
+        <translation>Canale interleaved, estremità remota</translation>
+    </message>
 </context>
 <context>
-    <name>linkpanel::CPropSheet</name>
+    <name>linkpanel::COperPage</name>
     <message>
         <source>Line</source>
         <translation>Linea</translation>
     </message>
     <message>
+        <source>Operational Data</source>
+        <translation>Dati operativi</translation>
+    </message>
+    <message>
+        <source>Subscriber line:</source>
+        <translation>Linea dell'abbonato:</translation>
+    </message>
+    <message>
+        <source>Modulation:</source>
+        <translation>Modulazione:</translation>
+    </message>
+    <message>
+        <source>DownStream</source>
+        <translation>Downstream</translation>
+    </message>
+    <message>
+        <source>UpStream</source>
+        <translation>Upstream</translation>
+    </message>
+    <message>
+        <source>Capacity Occupation (%):</source>
+        <translation>Occupazione della capacità (%):</translation>
+    </message>
+    <message>
+        <source>Noise Margin (dB):</source>
+        <translation>Margine di rumore (dB):</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB):</source>
+        <translation>Attenuazione (dB):</translation>
+    </message>
+    <message>
+        <source>Output Power (dBm):</source>
+        <translation>Potenza di uscita (dBm):</translation>
+    </message>
+    <message>
+        <source>Subscriber line</source>
+        <translation>Linea dell'abbonato</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulazione</translation>
+    </message>
+    <message>
+        <source>Capacity Occupation (%) DownStream</source>
+        <translation>Occupazione della capacità (%) downstream</translation>
+    </message>
+    <message>
+        <source>Capacity Occupation (%) UpStream</source>
+        <translation>Occupazione della capacità (%) upstream</translation>
+    </message>
+    <message>
+        <source>Noise Margin (dB) DownStream</source>
+        <translation>Margine di rumore (dB) downstream</translation>
+    </message>
+    <message>
+        <source>Noise Margin (dB) UpStream</source>
+        <translation>Margine di rumore (dB) upstream</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB) DownStream</source>
+        <translation>Attenuazione (dB) downstream</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB) UpStream</source>
+        <translation>Attenuazione (dB) upstream</translation>
+    </message>
+    <message>
+        <source>Output Power (dBm) DownStream</source>
+        <translation>Potenza di uscita (dBm) downstream</translation>
+    </message>
+    <message>
+        <source>Output Power (dBm) UpStream</source>
+        <translation>Potenza di uscita (dBm) upstream</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CErrorPage</name>
+    <message>
         <source>Errors</source>
         <translation>Errori</translation>
     </message>
     <message>
+        <source>Fast Channel Error Counters</source>
+        <translation>Contatori di errore del canale veloce</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Error Counters</source>
+        <translation>Contatori di errore del canale interleaved</translation>
+    </message>
+    <message>
+        <source>Near End</source>
+        <translation>Estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End</source>
+        <translation>Estremità remota</translation>
+    </message>
+    <message>
+        <source>Forward Error Correction (FEC):</source>
+        <translation>Correzione degli errori in avanti (FEC):</translation>
+    </message>
+    <message>
+        <source>Cyclic redundancy Check (CRC):</source>
+        <translation>Controllo di ridondanza ciclico (CRC):</translation>
+    </message>
+    <message>
+        <source>Cell Header Error Check (HEC): </source>
+        <translation>Controllo errori dell'intestazione di cella (HEC): </translation>
+    </message>
+    <message>
+        <source>Fast Channel Forward Error Correction (FEC) Near End</source>
+        <translation>Canale veloce Correzione degli errori in avanti (FEC) estremità vicina</translation>
+    </message>
+    <message>
+        <source>Fast Channel Forward Error Correction (FEC) Far End</source>
+        <translation>Canale veloce Correzione degli errori in avanti (FEC) estremità remota</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cyclic redundancy Check (CRC) Near End</source>
+        <translation>Canale veloce Controllo di ridondanza ciclico (CRC) estremità vicina</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cyclic redundancy Check (CRC) Far End</source>
+        <translation>Canale veloce Controllo di ridondanza ciclico (CRC) estremità remota</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cell Header Error Check (HEC) Near End</source>
+        <translation>Canale veloce Controllo errori dell'intestazione di cella (HEC) estremità vicina</translation>
+    </message>
+    <message>
+        <source>Fast Channel Cell Header Error Check (HEC) Far End</source>
+        <translation>Canale veloce Controllo errori dell'intestazione di cella (HEC) estremità remota</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Forward Error Correction (FEC) Near End</source>
+        <translation>Canale interleaved Correzione degli errori in avanti (FEC) estremità vicina</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Forward Error Correction (FEC) Far End</source>
+        <translation>Canale interleaved Correzione degli errori in avanti (FEC) estremità remota</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cyclic redundancy Check (CRC) Near End</source>
+        <translation>Canale interleaved Controllo di ridondanza ciclico (CRC) estremità vicina</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cyclic redundancy Check (CRC) Far End</source>
+        <translation>Canale interleaved Controllo di ridondanza ciclico (CRC) estremità remota</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cell Header Error Check (HEC) Near End</source>
+        <translation>Canale interleaved Controllo errori dell'intestazione di cella (HEC) estremità vicina</translation>
+    </message>
+    <message>
+        <source>Interleaved Channel Cell Header Error Check (HEC) Far End</source>
+        <translation>Canale interleaved Controllo errori dell'intestazione di cella (HEC) estremità remota</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CDefectPage</name>
+    <message>
         <source>Defects</source>
         <translation>Difetti</translation>
     </message>
+    <message>
+        <source>Near End Defects detected</source>
+        <translation>Difetti rilevati all'estremità vicina</translation>
+    </message>
+    <message>
+        <source>Far End Defects detected</source>
+        <translation>Difetti rilevati all'estremità remota</translation>
+    </message>
+    <message>
+        <source>Loss of Cell Delineation (LoCD)</source>
+        <translation>Perdita della delimitazione di cella (LoCD)</translation>
+    </message>
+    <message>
+        <source>Loss of Margin (LoM)</source>
+        <translation>Perdita di margine (LoM)</translation>
+    </message>
+    <message>
+        <source>Loss of Frame (LoF)</source>
+        <translation>Perdita di trama (LoF)</translation>
+    </message>
+    <message>
+        <source>Loss of Power (LoP)</source>
+        <translation>Perdita di alimentazione (LoP)</translation>
+    </message>
+    <message>
+        <source>Loss of Signal (LoS)</source>
+        <translation>Perdita di segnale (LoS)</translation>
+    </message>
+    <message>
+        <source>Loss of Cell Delineation  (LoCD)</source>
+        <translation>Perdita della delimitazione di cella (LoCD)</translation>
+    </message>
+    <message>
+        <source>Dying Gasp message received</source>
+        <translation>Messaggio di dying gasp ricevuto</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Cell Delineation (LoCD)</source>
+        <translation>Estremità vicina Perdita della delimitazione di cella (LoCD)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Margin (LoM)</source>
+        <translation>Estremità vicina Perdita di margine (LoM)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Frame (LoF)</source>
+        <translation>Estremità vicina Perdita di trama (LoF)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Power (LoP)</source>
+        <translation>Estremità vicina Perdita di alimentazione (LoP)</translation>
+    </message>
+    <message>
+        <source>Near End Loss of Signal (LoS)</source>
+        <translation>Estremità vicina Perdita di segnale (LoS)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Cell Delineation (LoCD)</source>
+        <translation>Estremità remota Perdita della delimitazione di cella (LoCD)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Margin (LoM)</source>
+        <translation>Estremità remota Perdita di margine (LoM)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Frame (LoF)</source>
+        <translation>Estremità remota Perdita di trama (LoF)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Power (LoP)</source>
+        <translation>Estremità remota Perdita di alimentazione (LoP)</translation>
+    </message>
+    <message>
+        <source>Far End Loss of Signal (LoS)</source>
+        <translation>Estremità remota Perdita di segnale (LoS)</translation>
+    </message>
+    <message>
+        <source>Far End Dying Gasp message received</source>
+        <translation>Estremità remota Messaggio di dying gasp ricevuto</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CPropSheet</name>
     <message>
         <source>Test</source>
         <translation>Test</translation>
