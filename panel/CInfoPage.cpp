@@ -5,6 +5,9 @@
 #include "panel/core/PackageInfo.h"
 #include "ui_InfoPage.h"
 
+#include <algorithm>
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -17,6 +20,17 @@ CInfoPage::CInfoPage(CPanelApp& app, QWidget* parent)
                    std::make_unique<InfoModel>(), Rewrite::StateChange, parent),
       form_(std::make_unique<Ui::CInfoPage>()) {
     form_->setupUi(this);
+    // Both blocks line their values up behind the widest caption of either.
+    int captionWidth = 0;
+    for (QGridLayout* grid : {form_->packageGrid, form_->farEndGrid}) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (QLayoutItem* caption = grid->itemAtPosition(row, 0)) {
+                captionWidth = std::max(captionWidth, caption->sizeHint().width());
+            }
+        }
+    }
+    form_->packageGrid->setColumnMinimumWidth(0, captionWidth);
+    form_->farEndGrid->setColumnMinimumWidth(0, captionWidth);
     form_->ctl1067->setPixmap(QPixmap(QStringLiteral(":/linkpanel/bitmap/%1.png").arg(kBitmapId)));
 }
 

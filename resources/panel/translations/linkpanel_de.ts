@@ -263,6 +263,70 @@
         <source>Time elapsed since the last ADSL link up</source>
         <translation>Zeit seit dem letzten ADSL-Verbindungsaufbau</translation>
     </message>
+    <message>
+        <source>Zephrix ADSL PCI/USB</source>
+        <translation>Zephrix ADSL PCI/USB</translation>
+    </message>
+    <message>
+        <source>Ovrin</source>
+        <translation>Ovrin</translation>
+    </message>
+    <message>
+        <source>Copyright (c) Ovrin. All rights reserved.</source>
+        <translation>Copyright (c) Ovrin. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Identification Code</source>
+        <translation>Herstellerkennung des ADSL-Modems der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Country Code</source>
+        <translation>Länderkennung des Herstellers des ADSL-Modems der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem ITU Revision Number</source>
+        <translation>ITU-Revisionsnummer des ADSL-Modems der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Specific Information</source>
+        <translation>Herstellerspezifische Angaben des ADSL-Modems der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Send OAM-F5 loopback cells to test ATM Virtual Circuit connectivity</source>
+        <translation>OAM-F5-Loopback-Zellen senden, um die Verbindung des virtuellen ATM-Kanals zu prüfen</translation>
+    </message>
+    <message>
+        <source>Virtual Path Identifier Field of the OAM cell</source>
+        <translation>Feld Virtual Path Identifier (VPI) der OAM-Zelle</translation>
+    </message>
+    <message>
+        <source>Virtual Channel Identifier Field of the OAM cell</source>
+        <translation>Feld Virtual Channel Identifier (VCI) der OAM-Zelle</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Continuity Check cells</source>
+        <translation>Zähler der empfangenen OAM-F5-Durchgangsprüfungszellen</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Remote Defect Indication cells</source>
+        <translation>Zähler der empfangenen OAM-F5-Zellen mit Fehlermeldung der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Alarm Indication Signal cells</source>
+        <translation>Zähler der empfangenen OAM-F5-Alarmanzeigesignal-Zellen</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 far-end loopback cells</source>
+        <translation>Zähler der empfangenen OAM-F5-Loopback-Zellen vom fernen Ende</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 near-end loopback cells</source>
+        <translation>Zähler der empfangenen OAM-F5-Loopback-Zellen vom nahen Ende</translation>
+    </message>
+    <message>
+        <source>Reset to zero the Receive Counters</source>
+        <translation>Empfangszähler auf null zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>linkpanel::CStatePage</name>
@@ -617,6 +681,184 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CTestPage</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>ATM maintenance indicators (OAM-F5)</source>
+        <translation>ATM-Wartungsanzeigen (OAM-F5)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Generate loopback cells (OAM-F5 Far-end LB cells)</source>
+        <translation>Loopback-Zellen erzeugen (OAM-F5-LB-Zellen zum fernen Ende)</translation>
+    </message>
+    <message>
+        <source>VPI:</source>
+        <translation>VPI:</translation>
+    </message>
+    <message>
+        <source>VPI</source>
+        <translation>VPI</translation>
+    </message>
+    <message>
+        <source>VCI:</source>
+        <translation>VCI:</translation>
+    </message>
+    <message>
+        <source>VCI</source>
+        <translation>VCI</translation>
+    </message>
+    <message>
+        <source>Reset Counters</source>
+        <translation>Zähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Receive counters</source>
+        <translation>Empfangszähler</translation>
+    </message>
+    <message>
+        <source>Continuity Check cells (CC):</source>
+        <translation>Durchgangsprüfungszellen (CC):</translation>
+    </message>
+    <message>
+        <source>Continuity Check cells (CC)</source>
+        <translation>Durchgangsprüfungszellen (CC)</translation>
+    </message>
+    <message>
+        <source>Remote Defect Indication cells (RDI):</source>
+        <translation>Zellen mit Fehlermeldung der Gegenstelle (RDI):</translation>
+    </message>
+    <message>
+        <source>Remote Defect Indication cells (RDI)</source>
+        <translation>Zellen mit Fehlermeldung der Gegenstelle (RDI)</translation>
+    </message>
+    <message>
+        <source>Alarm Indication Signal cells (AIS):</source>
+        <translation>Alarmanzeigesignal-Zellen (AIS):</translation>
+    </message>
+    <message>
+        <source>Alarm Indication Signal cells (AIS)</source>
+        <translation>Alarmanzeigesignal-Zellen (AIS)</translation>
+    </message>
+    <message>
+        <source>Far-end loopback cells (LB):</source>
+        <translation>Loopback-Zellen vom fernen Ende (LB):</translation>
+    </message>
+    <message>
+        <source>Far-end loopback cells (LB)</source>
+        <translation>Loopback-Zellen vom fernen Ende (LB)</translation>
+    </message>
+    <message>
+        <source>Near-end loopback cells (LB):</source>
+        <translation>Loopback-Zellen vom nahen Ende (LB):</translation>
+    </message>
+    <message>
+        <source>Near-end loopback cells (LB)</source>
+        <translation>Loopback-Zellen vom nahen Ende (LB)</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CInfoPage</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>ADSL Package Information</source>
+        <translation>ADSL-Paketinformationen</translation>
+    </message>
+    <message>
+        <source>Far End Modem Identification</source>
+        <translation>Kennung des Modems der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Package Name:</source>
+        <translation>Paketname:</translation>
+    </message>
+    <message>
+        <source>Package Name</source>
+        <translation>Paketname</translation>
+    </message>
+    <message>
+        <source>Package Version:</source>
+        <translation>Paketversion:</translation>
+    </message>
+    <message>
+        <source>Package Version</source>
+        <translation>Paketversion</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmware-Version:</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Vendor Code:</source>
+        <translation>Herstellercode:</translation>
+    </message>
+    <message>
+        <source>Vendor Code</source>
+        <translation>Herstellercode</translation>
+    </message>
+    <message>
+        <source>Vendor Country Code:</source>
+        <translation>Länderkennung des Herstellers:</translation>
+    </message>
+    <message>
+        <source>Vendor Country Code</source>
+        <translation>Länderkennung des Herstellers</translation>
+    </message>
+    <message>
+        <source>ITU Revision Number:</source>
+        <translation>ITU-Revisionsnummer:</translation>
+    </message>
+    <message>
+        <source>ITU Revision Number</source>
+        <translation>ITU-Revisionsnummer</translation>
+    </message>
+    <message>
+        <source>Vendor Specific Info:</source>
+        <translation>Herstellerspezifische Angaben:</translation>
+    </message>
+    <message>
+        <source>Vendor Specific Info</source>
+        <translation>Herstellerspezifische Angaben</translation>
     </message>
 </context>
 </TS>

@@ -263,6 +263,70 @@
         <source>Time elapsed since the last ADSL link up</source>
         <translation>Temps écoulé depuis le dernier établissement de la liaison ADSL</translation>
     </message>
+    <message>
+        <source>Zephrix ADSL PCI/USB</source>
+        <translation>Zephrix ADSL PCI/USB</translation>
+    </message>
+    <message>
+        <source>Ovrin</source>
+        <translation>Ovrin</translation>
+    </message>
+    <message>
+        <source>Copyright (c) Ovrin. All rights reserved.</source>
+        <translation>Copyright (c) Ovrin. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Identification Code</source>
+        <translation>Code d'identification du fabricant du modem ADSL distant</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Country Code</source>
+        <translation>Code pays du fabricant du modem ADSL distant</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem ITU Revision Number</source>
+        <translation>Numéro de révision UIT du modem ADSL distant</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Specific Information</source>
+        <translation>Informations propres au fabricant du modem ADSL distant</translation>
+    </message>
+    <message>
+        <source>Send OAM-F5 loopback cells to test ATM Virtual Circuit connectivity</source>
+        <translation>Envoyer des cellules de bouclage OAM-F5 pour tester la connectivité du circuit virtuel ATM</translation>
+    </message>
+    <message>
+        <source>Virtual Path Identifier Field of the OAM cell</source>
+        <translation>Champ identificateur de conduit virtuel (VPI) de la cellule OAM</translation>
+    </message>
+    <message>
+        <source>Virtual Channel Identifier Field of the OAM cell</source>
+        <translation>Champ identificateur de voie virtuelle (VCI) de la cellule OAM</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Continuity Check cells</source>
+        <translation>Compteur des cellules OAM-F5 de contrôle de continuité reçues</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Remote Defect Indication cells</source>
+        <translation>Compteur des cellules OAM-F5 d'indication de défaut distant reçues</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Alarm Indication Signal cells</source>
+        <translation>Compteur des cellules OAM-F5 de signal d'indication d'alarme reçues</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 far-end loopback cells</source>
+        <translation>Compteur des cellules OAM-F5 de bouclage extrémité distante reçues</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 near-end loopback cells</source>
+        <translation>Compteur des cellules OAM-F5 de bouclage extrémité locale reçues</translation>
+    </message>
+    <message>
+        <source>Reset to zero the Receive Counters</source>
+        <translation>Remettre à zéro les compteurs de réception</translation>
+    </message>
 </context>
 <context>
     <name>linkpanel::CStatePage</name>
@@ -617,6 +681,184 @@
     <message>
         <source>Information</source>
         <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CTestPage</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>ATM maintenance indicators (OAM-F5)</source>
+        <translation>Indicateurs de maintenance ATM (OAM-F5)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Generate loopback cells (OAM-F5 Far-end LB cells)</source>
+        <translation>Générer des cellules de bouclage (cellules LB OAM-F5 extrémité distante)</translation>
+    </message>
+    <message>
+        <source>VPI:</source>
+        <translation>VPI :</translation>
+    </message>
+    <message>
+        <source>VPI</source>
+        <translation>VPI</translation>
+    </message>
+    <message>
+        <source>VCI:</source>
+        <translation>VCI :</translation>
+    </message>
+    <message>
+        <source>VCI</source>
+        <translation>VCI</translation>
+    </message>
+    <message>
+        <source>Reset Counters</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Receive counters</source>
+        <translation>Compteurs de réception</translation>
+    </message>
+    <message>
+        <source>Continuity Check cells (CC):</source>
+        <translation>Cellules de contrôle de continuité (CC) :</translation>
+    </message>
+    <message>
+        <source>Continuity Check cells (CC)</source>
+        <translation>Cellules de contrôle de continuité (CC)</translation>
+    </message>
+    <message>
+        <source>Remote Defect Indication cells (RDI):</source>
+        <translation>Cellules d'indication de défaut distant (RDI) :</translation>
+    </message>
+    <message>
+        <source>Remote Defect Indication cells (RDI)</source>
+        <translation>Cellules d'indication de défaut distant (RDI)</translation>
+    </message>
+    <message>
+        <source>Alarm Indication Signal cells (AIS):</source>
+        <translation>Cellules de signal d'indication d'alarme (AIS) :</translation>
+    </message>
+    <message>
+        <source>Alarm Indication Signal cells (AIS)</source>
+        <translation>Cellules de signal d'indication d'alarme (AIS)</translation>
+    </message>
+    <message>
+        <source>Far-end loopback cells (LB):</source>
+        <translation>Cellules de bouclage extrémité distante (LB) :</translation>
+    </message>
+    <message>
+        <source>Far-end loopback cells (LB)</source>
+        <translation>Cellules de bouclage extrémité distante (LB)</translation>
+    </message>
+    <message>
+        <source>Near-end loopback cells (LB):</source>
+        <translation>Cellules de bouclage extrémité locale (LB) :</translation>
+    </message>
+    <message>
+        <source>Near-end loopback cells (LB)</source>
+        <translation>Cellules de bouclage extrémité locale (LB)</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Veuillez entrer un entier positif.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez entrer un entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CInfoPage</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>ADSL Package Information</source>
+        <translation>Informations sur le logiciel ADSL</translation>
+    </message>
+    <message>
+        <source>Far End Modem Identification</source>
+        <translation>Identification du modem distant</translation>
+    </message>
+    <message>
+        <source>Package Name:</source>
+        <translation>Nom du logiciel :</translation>
+    </message>
+    <message>
+        <source>Package Name</source>
+        <translation>Nom du logiciel</translation>
+    </message>
+    <message>
+        <source>Package Version:</source>
+        <translation>Version du logiciel :</translation>
+    </message>
+    <message>
+        <source>Package Version</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Version du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Vendor Code:</source>
+        <translation>Code fabricant :</translation>
+    </message>
+    <message>
+        <source>Vendor Code</source>
+        <translation>Code fabricant</translation>
+    </message>
+    <message>
+        <source>Vendor Country Code:</source>
+        <translation>Code pays du fabricant :</translation>
+    </message>
+    <message>
+        <source>Vendor Country Code</source>
+        <translation>Code pays du fabricant</translation>
+    </message>
+    <message>
+        <source>ITU Revision Number:</source>
+        <translation>Numéro de révision UIT :</translation>
+    </message>
+    <message>
+        <source>ITU Revision Number</source>
+        <translation>Numéro de révision UIT</translation>
+    </message>
+    <message>
+        <source>Vendor Specific Info:</source>
+        <translation>Informations du fabricant :</translation>
+    </message>
+    <message>
+        <source>Vendor Specific Info</source>
+        <translation>Informations du fabricant</translation>
     </message>
 </context>
 </TS>

@@ -263,6 +263,70 @@
         <source>Time elapsed since the last ADSL link up</source>
         <translation>Tempo trascorso dall'ultima attivazione del collegamento ADSL</translation>
     </message>
+    <message>
+        <source>Zephrix ADSL PCI/USB</source>
+        <translation>Zephrix ADSL PCI/USB</translation>
+    </message>
+    <message>
+        <source>Ovrin</source>
+        <translation>Ovrin</translation>
+    </message>
+    <message>
+        <source>Copyright (c) Ovrin. All rights reserved.</source>
+        <translation>Copyright (c) Ovrin. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Identification Code</source>
+        <translation>Codice di identificazione del produttore del modem ADSL remoto</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Country Code</source>
+        <translation>Codice paese del produttore del modem ADSL remoto</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem ITU Revision Number</source>
+        <translation>Numero di revisione ITU del modem ADSL remoto</translation>
+    </message>
+    <message>
+        <source>Far End ADSL modem Vendor Specific Information</source>
+        <translation>Informazioni specifiche del produttore del modem ADSL remoto</translation>
+    </message>
+    <message>
+        <source>Send OAM-F5 loopback cells to test ATM Virtual Circuit connectivity</source>
+        <translation>Invia celle di loopback OAM-F5 per verificare la connettività del circuito virtuale ATM</translation>
+    </message>
+    <message>
+        <source>Virtual Path Identifier Field of the OAM cell</source>
+        <translation>Campo identificatore del percorso virtuale (VPI) della cella OAM</translation>
+    </message>
+    <message>
+        <source>Virtual Channel Identifier Field of the OAM cell</source>
+        <translation>Campo identificatore del canale virtuale (VCI) della cella OAM</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Continuity Check cells</source>
+        <translation>Contatore delle celle OAM-F5 di verifica di continuità ricevute</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Remote Defect Indication cells</source>
+        <translation>Contatore delle celle OAM-F5 di indicazione di difetto remoto ricevute</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 Alarm Indication Signal cells</source>
+        <translation>Contatore delle celle OAM-F5 di segnale di indicazione di allarme ricevute</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 far-end loopback cells</source>
+        <translation>Contatore delle celle OAM-F5 di loopback dell'estremità remota ricevute</translation>
+    </message>
+    <message>
+        <source>Counter of received OAM-F5 near-end loopback cells</source>
+        <translation>Contatore delle celle OAM-F5 di loopback dell'estremità locale ricevute</translation>
+    </message>
+    <message>
+        <source>Reset to zero the Receive Counters</source>
+        <translation>Azzera i contatori di ricezione</translation>
+    </message>
 </context>
 <context>
     <name>linkpanel::CStatePage</name>
@@ -617,6 +681,184 @@
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CTestPage</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>ATM maintenance indicators (OAM-F5)</source>
+        <translation>Indicatori di manutenzione ATM (OAM-F5)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Generate loopback cells (OAM-F5 Far-end LB cells)</source>
+        <translation>Genera celle di loopback (celle LB OAM-F5 dell'estremità remota)</translation>
+    </message>
+    <message>
+        <source>VPI:</source>
+        <translation>VPI:</translation>
+    </message>
+    <message>
+        <source>VPI</source>
+        <translation>VPI</translation>
+    </message>
+    <message>
+        <source>VCI:</source>
+        <translation>VCI:</translation>
+    </message>
+    <message>
+        <source>VCI</source>
+        <translation>VCI</translation>
+    </message>
+    <message>
+        <source>Reset Counters</source>
+        <translation>Azzera contatori</translation>
+    </message>
+    <message>
+        <source>Receive counters</source>
+        <translation>Contatori di ricezione</translation>
+    </message>
+    <message>
+        <source>Continuity Check cells (CC):</source>
+        <translation>Celle di verifica di continuità (CC):</translation>
+    </message>
+    <message>
+        <source>Continuity Check cells (CC)</source>
+        <translation>Celle di verifica di continuità (CC)</translation>
+    </message>
+    <message>
+        <source>Remote Defect Indication cells (RDI):</source>
+        <translation>Celle di indicazione di difetto remoto (RDI):</translation>
+    </message>
+    <message>
+        <source>Remote Defect Indication cells (RDI)</source>
+        <translation>Celle di indicazione di difetto remoto (RDI)</translation>
+    </message>
+    <message>
+        <source>Alarm Indication Signal cells (AIS):</source>
+        <translation>Celle di segnale di indicazione di allarme (AIS):</translation>
+    </message>
+    <message>
+        <source>Alarm Indication Signal cells (AIS)</source>
+        <translation>Celle di segnale di indicazione di allarme (AIS)</translation>
+    </message>
+    <message>
+        <source>Far-end loopback cells (LB):</source>
+        <translation>Celle di loopback dell'estremità remota (LB):</translation>
+    </message>
+    <message>
+        <source>Far-end loopback cells (LB)</source>
+        <translation>Celle di loopback dell'estremità remota (LB)</translation>
+    </message>
+    <message>
+        <source>Near-end loopback cells (LB):</source>
+        <translation>Celle di loopback dell'estremità locale (LB):</translation>
+    </message>
+    <message>
+        <source>Near-end loopback cells (LB)</source>
+        <translation>Celle di loopback dell'estremità locale (LB)</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Immettere un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Immettere un numero intero compreso tra %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>linkpanel::CInfoPage</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>ADSL Package Information</source>
+        <translation>Informazioni sul pacchetto ADSL</translation>
+    </message>
+    <message>
+        <source>Far End Modem Identification</source>
+        <translation>Identificazione del modem remoto</translation>
+    </message>
+    <message>
+        <source>Package Name:</source>
+        <translation>Nome del pacchetto:</translation>
+    </message>
+    <message>
+        <source>Package Name</source>
+        <translation>Nome del pacchetto</translation>
+    </message>
+    <message>
+        <source>Package Version:</source>
+        <translation>Versione del pacchetto:</translation>
+    </message>
+    <message>
+        <source>Package Version</source>
+        <translation>Versione del pacchetto</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versione del firmware:</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione del firmware</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Produttore:</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Vendor Code:</source>
+        <translation>Codice produttore:</translation>
+    </message>
+    <message>
+        <source>Vendor Code</source>
+        <translation>Codice produttore</translation>
+    </message>
+    <message>
+        <source>Vendor Country Code:</source>
+        <translation>Codice paese del produttore:</translation>
+    </message>
+    <message>
+        <source>Vendor Country Code</source>
+        <translation>Codice paese del produttore</translation>
+    </message>
+    <message>
+        <source>ITU Revision Number:</source>
+        <translation>Numero di revisione ITU:</translation>
+    </message>
+    <message>
+        <source>ITU Revision Number</source>
+        <translation>Numero di revisione ITU</translation>
+    </message>
+    <message>
+        <source>Vendor Specific Info:</source>
+        <translation>Informazioni del produttore:</translation>
+    </message>
+    <message>
+        <source>Vendor Specific Info</source>
+        <translation>Informazioni del produttore</translation>
     </message>
 </context>
 </TS>
