@@ -34,7 +34,13 @@ CTestPage::CTestPage(CPanelApp& app, QWidget* parent)
     loopbackBox_ = form_->ctl1056;
     vpiEdit_ = form_->ctl1057;
     vciEdit_ = form_->ctl1058;
-    connect(loopbackBox_, &QCheckBox::clicked, this, &CTestPage::onLoopbackClicked);
+    // Toggled, not clicked: a screen reader's toggle action changes the mark
+    // without a click.
+    connect(loopbackBox_, &QCheckBox::toggled, this, [this] {
+        if (!settingMark_) {
+            onLoopbackClicked();
+        }
+    });
     connect(vpiEdit_, &QLineEdit::textChanged, this, &CTestPage::onCircuitEdited);
     connect(vciEdit_, &QLineEdit::textChanged, this, &CTestPage::onCircuitEdited);
     connect(form_->ctl1064, &QPushButton::clicked, this, &CTestPage::onResetCounters);
@@ -83,7 +89,7 @@ void CTestPage::onCircuitEdited() {
         return;
     }
     const bool read = readFields();
-    loopbackBox_->setChecked(false);
+    clearMark();
     loopbackBox_->setEnabled(loopbackAllowed(vpi_, vci_));
     // The fields were just read: reading them again would only repeat a prompt.
     sendLoopbackCommand(read);
@@ -98,11 +104,17 @@ void CTestPage::sendLoopbackCommand(bool fieldsRead) {
     if (!fieldsRead) {
         // No command carries a refused value; generation stops on the
         // circuit it runs on.
-        loopbackBox_->setChecked(false);
+        clearMark();
         loopback_.stopGeneration(app().modem());
         return;
     }
     loopback_.setGeneration(app().modem(), loopbackBox_->isChecked(), vpi_, vci_);
+}
+
+void CTestPage::clearMark() {
+    settingMark_ = true;
+    loopbackBox_->setChecked(false);
+    settingMark_ = false;
 }
 
 bool CTestPage::readFields() {

@@ -52,6 +52,7 @@ public:
     void sheetClosing() override;
 
 public slots:
+    // The loopback box was checked or unchecked by the user.
     void onLoopbackClicked();
     void onCircuitEdited();
     void onResetCounters();
@@ -66,6 +67,8 @@ private:
     // its whole text selected. False when refused.
     bool readFields();
     void writeFields();
+    // Clears the check mark without it counting as the user's action.
+    void clearMark();
     void sendLoopbackCommand(bool fieldsRead);
     void showCounters();
     void prompt(const QString& text);
@@ -79,6 +82,7 @@ private:
     std::uint32_t vpi_ = 0;
     std::uint32_t vci_ = 0;
     bool writingFields_ = false;
+    bool settingMark_ = false;
     bool activatedOnce_ = false;
     std::function<void(const QString&)> promptHandler_;
 };

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,19 @@ TEST_F(TestPage, GenerationSendsCommandTwoEverySecondUntilUnchecked) {
     }
     // The reset is not drawn at once; the next refresh shows it.
     EXPECT_EQ(counter(testctl::kFarLoopbackCells)->text(), "2");
+}
+
+TEST_F(TestPage, AScreenReaderTogglesGenerationLikeAClick) {
+    enterCircuit("8", "35");
+    fixture.modem.clearCalls();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box());
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    // The toggle action changes the mark without a click.
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(box()->isChecked());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(commandsSent(), (std::vector<std::uint16_t>{2, 0}));
 }
 
 TEST_F(TestPage, EditingStopsARunningGenerationAndRefusedTextSendsNoValue) {
