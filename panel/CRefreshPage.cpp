@@ -47,7 +47,7 @@ void CRefreshPage::refreshPage(bool activation) {
     modem::ModemLibrary& modem = app().modem();
     const std::int32_t lineState = queryLineState(modem);
     std::lock_guard lock(app().appletLock());
-    if (app().isClosing()) {
+    if (app().isClosing() || !shown_.startRefresh(lineState, activation)) {
         return;
     }
     model_->fetch(modem, RefreshContext{lineState, activation});

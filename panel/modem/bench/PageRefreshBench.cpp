@@ -89,6 +89,9 @@ template <typename Model> void pageRefresh(benchmark::State& state, linkpanel::R
     for (auto _ : state) {
         library.tick();
         const std::int32_t lineState = linkpanel::queryLineState(library);
+        if (!shown.startRefresh(lineState, false)) {
+            continue;
+        }
         model.fetch(library, {lineState, false});
         const linkpanel::PageFields changed = shown.update(lineState, model.fields());
         writes += changed.size();
