@@ -47,11 +47,8 @@ void CRefreshPage::refreshPage(bool activation) {
     modem::ModemLibrary& modem = app().modem();
     const std::int32_t lineState = queryLineState(modem);
     std::lock_guard lock(app().appletLock());
-    if (app().isClosing()) {
+    if (app().isClosing() || !shown_.startRefresh(lineState, activation)) {
         return;
-    }
-    if (activation) {
-        shown_.forgetLineState();
     }
     model_->fetch(modem, RefreshContext{lineState, activation});
     for (const PageField& field : shown_.update(lineState, model_->fields())) {

@@ -15,7 +15,7 @@ std::string firmwareText(const std::string& firmware) {
 }
 
 void InfoModel::clear() {
-    lastState_.reset();
+    lastState_ = -1;
     fetched_ = false;
     firmware_.clear();
     identity_ = {};
@@ -24,7 +24,7 @@ void InfoModel::clear() {
 
 void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context) {
     if (context.activation) {
-        lastState_.reset();
+        lastState_ = -1;
     }
     if (lastState_ == context.lineState) {
         return;

@@ -3,14 +3,13 @@
 // What the Information page shows of the modem: the firmware version, asked
 // for in any line state until a text has come once, and the far-end modem's
 // identity in the layout its modulation selects. The modem is asked only
-// when the line state differs from the one seen at the last refresh, and at
-// every activation.
+// when the line state differs from the one of the last refresh that asked,
+// which is -1 after clear() and again at every activation.
 
 #include "PageModel.h"
 #include "panel/modem/Records.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace linkpanel {
@@ -39,8 +38,7 @@ class InfoModel : public PageModel {
 public:
     void clear() override;
     // Asks for the firmware version (until one came) and the far-end
-    // identity, unless the state is the one seen at the last refresh; an
-    // activation always asks.
+    // identity, unless the state is the one of the last refresh that asked.
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
     // The firmware version, then the far-end fields 1044 to 1047; before
     // the first fetch, what the form shows: nothing and "0" four times.
@@ -54,9 +52,9 @@ private:
     void fetchFirmware(modem::ModemLibrary& modem);
     void fetchFarEnd(modem::ModemLibrary& modem);
 
-    // The state of the last refresh that asked the modem; none before the
+    // The state of the last refresh that asked the modem; -1 before the
     // first one and after an activation.
-    std::optional<std::int32_t> lastState_;
+    std::int32_t lastState_ = -1;
     bool fetched_ = false; // the modem has been asked once since clear()
     std::string firmware_;
     modem::FarEndIdentity identity_;

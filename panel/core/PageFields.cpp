@@ -31,21 +31,25 @@ bool fieldChecked(const PageFields& fields, int controlId) {
 
 void ShownFields::reset(PageFields initial) {
     shown_ = std::move(initial);
-    lineState_.reset();
+    lineState_ = -1;
+}
+
+bool ShownFields::startRefresh(std::int32_t lineState, bool activation) {
+    if (rewrite_ != Rewrite::StateChange) {
+        return true;
+    }
+    if (activation) {
+        lineState_ = -1;
+    }
+    return lineState != lineState_;
 }
 
 PageFields ShownFields::update(std::int32_t lineState, const PageFields& next) {
-    const bool stateChanged = lineState_ != lineState;
     lineState_ = lineState;
     PageFields writes;
     switch (rewrite_) {
     case Rewrite::Always:
-        writes = next;
-        break;
     case Rewrite::StateChange:
-        if (!stateChanged) {
-            return writes;
-        }
         writes = next;
         break;
     case Rewrite::ChangedFields:

@@ -7,7 +7,6 @@
 // changed.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,7 +34,10 @@ bool fieldChecked(const PageFields& fields, int controlId);
 enum class Rewrite : std::uint8_t {
     Always,        // every field at every refresh
     ChangedFields, // a field only when its value differs from the one shown
-    StateChange,   // every field, but only when the line state differs from the last one
+    // A refresh works (fetches and writes every field) only when the line
+    // state differs from the one of the last refresh that worked; that state
+    // is -1 after initialisation and again at every activation.
+    StateChange,
 };
 
 // The copy of what a page showed last and the rule that picks, from the
@@ -46,26 +48,26 @@ public:
 
     Rewrite rewrite() const { return rewrite_; }
 
-    // Starts again from what the form shows before its first refresh. The
-    // line state is then unknown, so a StateChange page writes at its next
-    // refresh whatever the state.
+    // Starts again from what the form shows before its first refresh; the
+    // remembered line state becomes -1.
     void reset(PageFields initial);
 
-    // The writes that take the page from what it showed to `next`, read in
-    // line state `lineState`; afterwards the page is taken to show `next`
-    // (a StateChange page whose state did not change keeps what it showed).
-    PageFields update(std::int32_t lineState, const PageFields& next);
+    // Whether a refresh in this line state has work to do (fetch and write).
+    // Always true but for a StateChange page whose state is the remembered
+    // one; an activation first sets the remembered state to -1.
+    bool startRefresh(std::int32_t lineState, bool activation);
 
-    // Forgets the line state (as a page becomes visible again), so a
-    // StateChange page writes at its next refresh whatever the state.
-    void forgetLineState() { lineState_.reset(); }
+    // The writes that take the page from what it showed to `next`, read in
+    // line state `lineState`, which becomes the remembered one; afterwards
+    // the page is taken to show `next`.
+    PageFields update(std::int32_t lineState, const PageFields& next);
 
     const PageFields& shown() const { return shown_; }
 
 private:
     Rewrite rewrite_;
     PageFields shown_;
-    std::optional<std::int32_t> lineState_;
+    std::int32_t lineState_ = -1;
 };
 
 } // namespace linkpanel

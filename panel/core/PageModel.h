@@ -7,7 +7,9 @@
 //
 // One refresh, as the window runs it:
 //   1. queryLineState (outside the applet lock; the connection stays open),
-//   2. take the applet lock; stop here when the applet is closing,
+//   2. take the applet lock; stop here when the applet is closing, or when
+//      ShownFields::startRefresh finds nothing to do (a StateChange page
+//      whose line state has not changed),
 //   3. fetch(modem, context): the model requests what it shows for that state
 //      and keeps it; whatever it does not request or fails to get is zero,
 //   4. fields(): the texts and marks of the records it keeps,

@@ -29,6 +29,7 @@ public:
     void clear() override { errors_ = {}, defects_ = {}; }
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override {
         clear();
+        ++fetches;
         activations += context.activation ? 1 : 0;
         if (context.lineState != modem::kShowtimeL0) {
             return;
@@ -47,6 +48,7 @@ public:
                 {kBox, (defects_.nearDefects & modem::defect::kLossOfMargin) != 0}};
     }
     int activations = 0;
+    int fetches = 0;
 
 private:
     modem::ErrorCounters errors_;
@@ -200,6 +202,37 @@ TEST_F(RefreshPage, ChangedFieldsRuleLeavesEqualValuesUntouched) {
     modem.setRecord(0, counters(0));
     page->timerEvent1();
     EXPECT_EQ(count(), "0");
+}
+
+TEST_F(RefreshPage, StateChangePageWorksOnlyWhenTheStateChangesOrOnActivation) {
+    make(Rewrite::StateChange);
+    page->activatePage();
+    EXPECT_EQ(count(), "65535");
+    EXPECT_EQ(model->fetches, 1);
+
+    // The same state: no request, no write.
+    modem.setRecord(0, counters(3));
+    modem.clearCalls();
+    page->timerEvent1();
+    EXPECT_EQ(model->fetches, 1);
+    EXPECT_EQ(count(), "65535");
+    const std::vector<std::string> stateOnly = {"OpenAdsl", "MswGetStateInfo -> 0"};
+    EXPECT_EQ(modem.calls(), stateOnly);
+
+    // A new state, and every activation, fetch and write again.
+    modem.setStateInfo(stateInfo(7, 4, -1, -1, 0));
+    page->timerEvent1();
+    EXPECT_EQ(model->fetches, 2);
+    EXPECT_EQ(count(), "0");
+    ASSERT_TRUE(page->deactivatePage());
+    modem.setStateInfo(stateInfo(9, 4, -1, -1, 0));
+    page->activatePage();
+    page->timerEvent1();
+    EXPECT_EQ(model->fetches, 3);
+    EXPECT_EQ(count(), "3");
+    page->deactivatePage();
+    page->activatePage();
+    EXPECT_EQ(model->fetches, 4);
 }
 
 TEST_F(RefreshPage, ValueIsAnnouncedWithItsCaption) {
