@@ -46,22 +46,30 @@ linkpanel::PackageInfo installedPackage() {
     return linkpanel::readPackageInfo(*platform::openSystemSettings(), companionPackageName());
 }
 
+InformationSection::InformationSection(linkpanel::PackageInfo package)
+    : package_(std::move(package)) {
+    model_.clear();
+    shown_.reset(model_.fields());
+}
+
 void InformationSection::read(modem::ModemLibrary& modem,
                               const linkpanel::RefreshContext& context) {
-    model_.fetch(modem, context);
-    fields_ = model_.fields();
+    if (shown_.startRefresh(context.lineState, context.activation)) {
+        model_.fetch(modem, context);
+        shown_.update(context.lineState, model_.fields());
+    }
 }
 
 void InformationSection::appendText(std::string& out) const {
     appendHeading(out, "ADSL Package Information");
     appendRow(out, "Package Name:", package_.name);
     appendRow(out, "Package Version:", package_.version);
-    appendRow(out, "Firmware Version:", fieldText(fields_, kFirmwareVersion));
+    appendRow(out, "Firmware Version:", fieldText(shown_.shown(), kFirmwareVersion));
     appendRow(out, "Manufacturer:", package_.provider);
     appendRow(out, "Copyright:", package_.copyright);
     appendHeading(out, "Far End Modem Identification");
     for (const FarEndRow& row : kFarEndRows) {
-        appendRow(out, row.label, fieldText(fields_, row.control));
+        appendRow(out, row.label, fieldText(shown_.shown(), row.control));
     }
 }
 
@@ -73,10 +81,10 @@ void InformationSection::addJson(linkpanel::JsonObject& root) const {
         .str("copyright", package_.copyright);
     linkpanel::JsonObject farEnd(root.depth() + 1);
     for (const FarEndRow& row : kFarEndRows) {
-        farEnd.str(row.name, fieldText(fields_, row.control));
+        farEnd.str(row.name, fieldText(shown_.shown(), row.control));
     }
     root.object("package", package)
-        .str("firmwareVersion", fieldText(fields_, kFirmwareVersion))
+        .str("firmwareVersion", fieldText(shown_.shown(), kFirmwareVersion))
         .object("farEndIdentity", farEnd);
 }
 

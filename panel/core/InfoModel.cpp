@@ -15,7 +15,6 @@ std::string firmwareText(const std::string& firmware) {
 }
 
 void InfoModel::clear() {
-    lastState_ = -1;
     fetched_ = false;
     firmware_.clear();
     identity_ = {};
@@ -23,12 +22,6 @@ void InfoModel::clear() {
 }
 
 void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context) {
-    if (context.activation) {
-        lastState_ = -1;
-    }
-    if (lastState_ == context.lineState) {
-        return;
-    }
     if (firmware_.empty()) {
         fetchFirmware(modem);
     }
@@ -38,7 +31,6 @@ void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context)
         identity_ = {};
         modulation_ = kNoModulation;
     }
-    lastState_ = context.lineState;
     fetched_ = true;
 }
 

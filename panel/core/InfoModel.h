@@ -2,9 +2,9 @@
 
 // What the Information page shows of the modem: the firmware version, asked
 // for in any line state until a text has come once, and the far-end modem's
-// identity in the layout its modulation selects. The modem is asked only
-// when the line state differs from the one of the last refresh that asked,
-// which is -1 after clear() and again at every activation.
+// identity in the layout its modulation selects. The page runs it with the
+// state-change rewrite rule, so a refresh asks the modem only when the line
+// state has changed (or the page has just become visible).
 
 #include "PageModel.h"
 #include "panel/modem/Records.h"
@@ -37,8 +37,8 @@ std::string firmwareText(const std::string& firmware);
 class InfoModel : public PageModel {
 public:
     void clear() override;
-    // Asks for the firmware version (until one came) and the far-end
-    // identity, unless the state is the one of the last refresh that asked.
+    // Asks for the firmware version (until one came) and, in SHOWTIME_L0,
+    // the far-end identity; in any other state the identity is emptied.
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
     // The firmware version, then the far-end fields 1044 to 1047; before
     // the first fetch, what the form shows: nothing and "0" four times.
@@ -52,9 +52,6 @@ private:
     void fetchFirmware(modem::ModemLibrary& modem);
     void fetchFarEnd(modem::ModemLibrary& modem);
 
-    // The state of the last refresh that asked the modem; -1 before the
-    // first one and after an activation.
-    std::int32_t lastState_ = -1;
     bool fetched_ = false; // the modem has been asked once since clear()
     std::string firmware_;
     modem::FarEndIdentity identity_;

@@ -88,7 +88,7 @@ TEST(InfoModel, LaysTheFarEndOutByModulation) {
     }
 }
 
-TEST(InfoModel, AsksTheModemOnlyWhenTheStateChangesOrOnActivation) {
+TEST(InfoModel, StartsAsTheFormAndAsksForTheFarEndOnlyInShowtime) {
     ScriptedModemLibrary fake;
     fake.setRecord(3, identityBytes(0x534D4C54, 4));
     fake.setRecord(4, modulationBytes(2));
@@ -100,25 +100,18 @@ TEST(InfoModel, AsksTheModemOnlyWhenTheStateChangesOrOnActivation) {
                                           {infoctl::kVendorCountryCode, std::string("0")},
                                           {infoctl::kItuRevision, std::string("0")},
                                           {infoctl::kVendorSpecific, std::string("0")}}));
-    PageFields fields = refresh(model, fake, 9);
+    const PageFields fields = refresh(model, fake, 9);
     EXPECT_EQ(fieldText(fields, infoctl::kFirmwareVersion), "3.7.12");
     EXPECT_EQ(fieldText(fields, infoctl::kVendorCode), "SMLT");
+    // Identity first, then the modulation that lays it out.
+    EXPECT_EQ(fake.calls(), (std::vector<std::string>{"MswGetData 10 -> 0", "MswGetData 3 -> 0",
+                                                      "MswGetData 4 -> 0"}));
 
-    // Same state: no request, even though the modem's answers changed.
-    fake.setRecord(3, identityBytes(0x41424344, 4));
-    fake.clearCalls();
-    EXPECT_EQ(refresh(model, fake, 9), fields);
-    EXPECT_TRUE(fake.calls().empty());
-
-    // An activation asks again in the same state; the firmware, once known,
-    // is not asked for again.
-    model.fetch(fake, RefreshContext{9, true});
-    EXPECT_EQ(fieldText(model.fields(), infoctl::kVendorCode), "ABCD");
-    EXPECT_EQ(fake.calls(), (std::vector<std::string>{"MswGetData 3 -> 0", "MswGetData 4 -> 0"}));
-
-    // Leaving showtime empties the far-end fields without asking for them.
+    // Out of showtime the far end is emptied without a request; the known
+    // firmware is not asked for again.
     fake.clearCalls();
     EXPECT_EQ(farEndTexts(refresh(model, fake, 0)), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(fieldText(model.fields(), infoctl::kFirmwareVersion), "3.7.12");
     EXPECT_TRUE(fake.calls().empty());
 }
 
@@ -130,8 +123,6 @@ TEST(InfoModel, AsksForTheFirmwareUntilATextCame) {
     fake.setResult("MswGetData 10", 0); // succeeds with an empty text
     EXPECT_EQ(fieldText(refresh(model, fake, 4), infoctl::kFirmwareVersion), "Unknown");
     fake.setRecord(10, firmwareBytes("3.7.12"));
-    EXPECT_EQ(fieldText(refresh(model, fake, 4), infoctl::kFirmwareVersion),
-              "Unknown"); // same state
     EXPECT_EQ(fieldText(refresh(model, fake, -1), infoctl::kFirmwareVersion), "3.7.12");
     fake.clearCalls();
     refresh(model, fake, 6);
