@@ -86,7 +86,7 @@ void CPropertyPage::nameWithValue(QLabel* field) {
     }
 }
 
-void CPropertyPage::addTooltips(std::initializer_list<int> ids) {
+void CPropertyPage::addTooltips(const std::vector<int>& ids) {
     for (const int id : ids) {
         if (QWidget* target = control(id)) {
             target->setToolTip(panelText(id));

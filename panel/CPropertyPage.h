@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include <QString>
 #include <QTimer>
@@ -77,7 +77,7 @@ protected:
     void startPageTimer(int periodMs);
     void stopPageTimer();
     // Gives each control its tooltip: the string with the control's number.
-    void addTooltips(std::initializer_list<int> ids);
+    void addTooltips(const std::vector<int>& ids);
 
     CPanelApp& app() const { return app_; }
 

@@ -14,10 +14,17 @@ namespace linkpanel {
 // its controls (from its form, with their tooltips) and its rewrite rule.
 //
 // Each refresh queries the line state before taking the applet lock, does
-// nothing once the applet is closing, lets the model fetch and format under
-// the lock and writes the fields the rewrite rule picks: a text into a label
-// (announced with its caption, see CPropertyPage::showText), a mark into a
-// check box.
+// nothing once the applet is closing (nor, on a page that rewrites on a
+// change of line state, while the state stays), lets the model fetch and
+// format under the lock and writes the fields the rewrite rule picks: a text
+// into a label (announced with its caption, see CPropertyPage::showText), a
+// mark into a check box. A page of its own:
+//
+//   CErrorPage::CErrorPage(CPanelApp& app, QWidget* parent)
+//       : CRefreshPage(app, 103, tr("Errors"), 1000, {1010, ..., 1021},
+//                      std::make_unique<ErrorPageModel>(), Rewrite::ChangedFields, parent) {
+//       ui_->setupUi(this);  // the form: controls named ctl<id>
+//   }
 class CRefreshPage : public CTimedPage {
     Q_OBJECT
 

@@ -1,7 +1,5 @@
 #include "CTimedPage.h"
 
-#include "PanelText.h"
-
 namespace linkpanel {
 
 CTimedPage::CTimedPage(CPanelApp& app, int dialogId, const QString& title, int periodMs,
@@ -11,11 +9,7 @@ CTimedPage::CTimedPage(CPanelApp& app, int dialogId, const QString& title, int p
 }
 
 void CTimedPage::onInitialise() {
-    for (const int id : tooltipIds_) {
-        if (QWidget* target = control(id)) {
-            target->setToolTip(panelText(id));
-        }
-    }
+    addTooltips(tooltipIds_);
     initialisePage();
 }
 
