@@ -13,7 +13,8 @@ class CInfoPage;
 // The Information page (dialog 106): the installed package, the modem's
 // firmware version and the far-end modem's identity. The package block is
 // written once; the firmware version and the identity are rewritten when
-// the line state changes and as the page becomes visible.
+// the line state changes and as the page becomes visible (unless the line
+// state cannot be read then: the page keeps what it shows).
 class CInfoPage : public CRefreshPage {
     Q_OBJECT
 
