@@ -1,9 +1,14 @@
 #include "CPropSheet.h"
 
+#include "CDefectPage.h"
+#include "CErrorPage.h"
+#include "CInfoPage.h"
+#include "COperPage.h"
 #include "CPanelApp.h"
 #include "CPlaceholderPage.h"
 #include "CSetupPage.h"
 #include "CStatePage.h"
+#include "CTestPage.h"
 #include "panel/core/PanelSettings.h"
 #include "platform/ShutdownBroadcastListener.h"
 
@@ -29,15 +34,25 @@ struct PageInfo {
     const char* title;
 };
 
-// The pages after Status, in their order on the sheet.
+// The pages after Defects that are not built yet, in their order on the sheet.
 constexpr PageInfo kLaterPages[] = {
-    {102, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Line")},
-    {103, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Errors")},
-    {104, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Defects")},
     {107, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Test")},
     {105, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Setup")},
     {106, QT_TRANSLATE_NOOP("linkpanel::CPropSheet", "Information")},
 };
+
+CPropertyPage* makeLaterPage(CPanelApp& app, const PageInfo& info) {
+    switch (info.dialogId) {
+    case CTestPage::kDialogId:
+        return new CTestPage(app);
+    case CInfoPage::kDialogId:
+        return new CInfoPage(app);
+    case CSetupPage::kDialogId:
+        return new CSetupPage(app);
+    default:
+        return new CPlaceholderPage(app, info.dialogId, CPropSheet::tr(info.title));
+    }
+}
 
 std::int32_t showCmdOf(Qt::WindowStates states) {
     if (states & Qt::WindowMinimized) {
@@ -64,12 +79,11 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
     tabs_ = new QTabWidget;
     statePage_ = new CStatePage(app_);
     addPage(statePage_);
+    addPage(new COperPage(app_));
+    addPage(new CErrorPage(app_));
+    addPage(new CDefectPage(app_));
     for (const PageInfo& info : kLaterPages) {
-        if (info.dialogId == CSetupPage::kDialogId) {
-            addPage(new CSetupPage(app_));
-            continue;
-        }
-        addPage(new CPlaceholderPage(app_, info.dialogId, tr(info.title)));
+        addPage(makeLaterPage(app_, info));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &CPropSheet::onTabChanged);
 
@@ -203,6 +217,9 @@ void CPropSheet::destroySheet() {
     // From here on no refresh works: the flag is set before the lock is taken,
     // so a refresh waiting for the lock finds it set.
     app_.setClosing(true);
+    for (CPropertyPage* page : pages_) {
+        page->sheetClosing();
+    }
     {
         std::lock_guard lock(app_.appletLock());
         statePage_->waitForStopWorker();

@@ -2,6 +2,7 @@
 
 #include "PanelText.h"
 
+#include <QLabel>
 #include <QVariant>
 
 namespace linkpanel {
@@ -67,7 +68,25 @@ QWidget* CPropertyPage::control(int id) const {
     return findChild<QWidget*>(controlName(id));
 }
 
-void CPropertyPage::addTooltips(std::initializer_list<int> ids) {
+void CPropertyPage::showText(QLabel* field, const QString& text) {
+    field->setText(text);
+    nameWithValue(field);
+}
+
+void CPropertyPage::nameWithValue(QLabel* field) {
+    static constexpr char kLabelName[] = "labelName";
+    QVariant caption = field->property(kLabelName);
+    if (!caption.isValid()) {
+        caption = field->accessibleName();
+        field->setProperty(kLabelName, caption);
+    }
+    const QString name = caption.toString();
+    if (!name.isEmpty()) {
+        field->setAccessibleName(name + QLatin1Char(' ') + field->text());
+    }
+}
+
+void CPropertyPage::addTooltips(const std::vector<int>& ids) {
     for (const int id : ids) {
         if (QWidget* target = control(id)) {
             target->setToolTip(panelText(id));

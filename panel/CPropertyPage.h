@@ -1,10 +1,12 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+class QLabel;
 
 namespace linkpanel {
 
@@ -36,6 +38,10 @@ public:
     void setModified(bool modified);
     bool applyChanges();
 
+    // The sheet is closing and the modem library is still open: the last
+    // moment a page can send the modem anything.
+    virtual void sheetClosing() {}
+
     bool isTimerRunning() const { return timer_.isActive(); }
     int timerPeriod() const { return timer_.interval(); }
 
@@ -43,6 +49,14 @@ public:
     QWidget* control(int id) const;
     static void setControlId(QWidget* control, int id);
     static QString controlName(int id);
+
+    // Writes a value into a text control. A screen reader announces the
+    // value with its caption: the accessible name the form gives the control
+    // (kept as the property "labelName") followed by the value, so it says
+    // "Noise Margin (dB) DownStream 6.50", not just "6.50".
+    static void showText(QLabel* field, const QString& text);
+    // Names the control with its caption and the text it holds now.
+    static void nameWithValue(QLabel* field);
 
 public slots:
     // One timer event, as the page timer delivers it.
@@ -63,7 +77,7 @@ protected:
     void startPageTimer(int periodMs);
     void stopPageTimer();
     // Gives each control its tooltip: the string with the control's number.
-    void addTooltips(std::initializer_list<int> ids);
+    void addTooltips(const std::vector<int>& ids);
 
     CPanelApp& app() const { return app_; }
 

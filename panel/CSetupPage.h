@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
+namespace linkpanel {
+
 namespace Ui {
 class CSetupPage;
 }
-
-namespace linkpanel {
 
 // The Setup page (dialog 105): the installed profile by its description, the
 // reinstallation of a chosen profile through the outside installer, and the

@@ -2,42 +2,20 @@
 
 #include "CPanelApp.h"
 #include "PanelText.h"
+#include "ui_StatePage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace linkpanel {
 
-namespace {
-
-QLabel* makeField(int id, const QString& initial, Qt::Alignment alignment) {
-    auto* field = new QLabel(initial);
-    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    field->setAlignment(alignment | Qt::AlignVCenter);
-    field->setMinimumWidth(190);
-    field->setTextInteractionFlags(Qt::NoTextInteraction);
-    CPropertyPage::setControlId(field, id);
-    return field;
-}
-
-void addRow(QGridLayout* grid, const QString& caption, QWidget* field) {
-    const int row = grid->rowCount();
-    grid->addWidget(new QLabel(caption), row, 0);
-    grid->addWidget(field, row, 1);
-}
-
-} // namespace
-
 CStatePage::CStatePage(CPanelApp& app, QWidget* parent)
-    : CPropertyPage(app, kDialogId, tr("Status"), parent) {
+    : CPropertyPage(app, kDialogId, tr("Status"), parent), ui_(std::make_unique<Ui::CStatePage>()) {
     buildForm();
 }
 
@@ -48,62 +26,24 @@ CStatePage::~CStatePage() {
 }
 
 void CStatePage::buildForm() {
-    using namespace statusctl;
-
-    auto* lineState = new QGroupBox(tr("Line state"));
-    auto* stateGrid = new QGridLayout;
-    const Qt::Alignment left = Qt::AlignLeft;
-    addRow(stateGrid, tr("Modem state:"), makeField(kModemState, {}, left));
-    addRow(stateGrid, tr("Remote report:"), makeField(kRemoteReport, {}, left));
-    addRow(stateGrid, tr("Last failure:"), makeField(kLastFailure, {}, left));
-    addRow(stateGrid, tr("Time connected:"), makeField(kTimeConnected, {}, left));
-
-    auto* start = new QPushButton(tr("Start"));
-    auto* stop = new QPushButton(tr("Stop"));
-    setControlId(start, kStart);
-    setControlId(stop, kStop);
-    connect(start, &QPushButton::clicked, this, &CStatePage::onStart);
-    connect(stop, &QPushButton::clicked, this, &CStatePage::onStop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(start);
-    buttons->addWidget(stop);
-    stateGrid->addLayout(buttons, stateGrid->rowCount(), 0, 1, 2);
-    stateGrid->setColumnStretch(1, 1);
-    lineState->setLayout(stateGrid);
-
-    auto* rates = new QGroupBox(tr("Actual bit rate (Kbps)"));
-    auto* rateGrid = new QGridLayout;
-    const Qt::Alignment right = Qt::AlignRight;
-    const QString zero = QStringLiteral("0");
-    addRow(rateGrid, tr("Near End Fast Channel:"), makeField(kNearFastRate, zero, right));
-    addRow(rateGrid, tr("Far End Fast Channel:"), makeField(kFarFastRate, zero, right));
-    addRow(rateGrid, tr("Near End Interleaved Channel:"),
-           makeField(kNearInterleavedRate, zero, right));
-    addRow(rateGrid, tr("Far End Interleaved Channel:"),
-           makeField(kFarInterleavedRate, zero, right));
-    rateGrid->setColumnStretch(1, 1);
-    rates->setLayout(rateGrid);
+    ui_->setupUi(this);
+    connect(ui_->ctl1004, &QPushButton::clicked, this, &CStatePage::onStart);
+    connect(ui_->ctl1005, &QPushButton::clicked, this, &CStatePage::onStop);
 
     // Both groups line their fields up behind the widest caption.
-    const int captionWidth =
-        fontMetrics().horizontalAdvance(tr("Near End Interleaved Channel:")) + 12;
-    stateGrid->setColumnMinimumWidth(0, captionWidth);
-    rateGrid->setColumnMinimumWidth(0, captionWidth);
+    const int captionWidth = std::max({ui_->captionNearInterleaved->sizeHint().width(),
+                                       ui_->captionFarInterleaved->sizeHint().width(),
+                                       ui_->captionTimeConnected->sizeHint().width()}) +
+                             12;
+    ui_->stateGrid->setColumnMinimumWidth(0, captionWidth);
+    ui_->rateGrid->setColumnMinimumWidth(0, captionWidth);
 
-    picture_ = new QLabel;
-    setControlId(picture_, kPicture);
+    picture_ = ui_->ctl1067;
     picture_->setPixmap(QPixmap(QStringLiteral(":/linkpanel/bitmap/%1.png").arg(kBitmapId)));
-    picture_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-
-    auto* groups = new QVBoxLayout;
-    groups->addWidget(lineState);
-    groups->addWidget(rates);
-    groups->addStretch();
-
-    auto* page = new QHBoxLayout(this);
-    page->addWidget(picture_);
-    page->addLayout(groups, 1);
+    for (QLabel* field : {ui_->ctl1001, ui_->ctl1002, ui_->ctl1003, ui_->ctl1065, ui_->ctl1006,
+                          ui_->ctl1007, ui_->ctl1008, ui_->ctl1009}) {
+        nameWithValue(field);
+    }
 }
 
 void CStatePage::onInitialise() {
@@ -144,7 +84,7 @@ void CStatePage::poll() {
 void CStatePage::apply(const StatusUpdate& update) {
     for (const ControlText& write : update.texts) {
         if (auto* field = qobject_cast<QLabel*>(control(write.controlId))) {
-            field->setText(translatedText(write.text));
+            showText(field, translatedText(write.text));
         }
     }
     for (const ControlEnable& change : update.enables) {

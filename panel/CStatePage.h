@@ -4,6 +4,7 @@
 #include "panel/core/StatusTracker.h"
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 class QLabel;
@@ -11,9 +12,14 @@ class QPushButton;
 
 namespace linkpanel {
 
+namespace Ui {
+class CStatePage;
+}
+
 // The Status page (dialog 101): the line state, the remote report, the last
 // failure, the time connected and the four actual bit rates, polled every
 // 500 ms while the page is visible, with Start and Stop of line activation.
+// Its form is resources/panel/forms/StatePage.ui.
 class CStatePage : public CPropertyPage {
     Q_OBJECT
 
@@ -51,6 +57,7 @@ private:
     void buildForm();
     void apply(const StatusUpdate& update);
 
+    std::unique_ptr<Ui::CStatePage> ui_;
     StatusTracker tracker_;
     std::atomic<bool> stopPending_{false};
     std::thread stopWorker_;

@@ -7,11 +7,11 @@
 
 #include <QDialog>
 
+namespace linkpanel {
+
 namespace Ui {
 class CWaitDialog;
 }
-
-namespace linkpanel {
 
 // The "please wait" dialog (dialog 108) of a reinstallation. When it is shown
 // it runs its worker operation on a thread of its own and closes, with result

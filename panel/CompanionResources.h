@@ -1,34 +1,31 @@
 #pragma once
 
+#include "CompanionLibrary.h"
+
 #include <QPixmap>
 #include <QString>
 
 namespace linkpanel {
 
-// The applet's optional companion resource library: a Qt binary resource file
-// beside the applet, named like the applet with its last three characters
-// replaced by "dll" (linkpanel.cpl names linkpanel.dll). When present it
-// supplies bitmap 1100 ("bitmap/1100.png") and string 60 ("string/60.txt").
+// The companion resource library as the sheet's pages use it: bitmap 1100
+// for the Status and Information pages, string 60 for the package name.
 class CompanionResources {
 public:
-    explicit CompanionResources(const QString& appletPath);
-    ~CompanionResources();
-    CompanionResources(const CompanionResources&) = delete;
-    CompanionResources& operator=(const CompanionResources&) = delete;
+    explicit CompanionResources(const QString& appletPath) : library_(appletPath) {}
 
-    static QString companionPath(const QString& appletPath);
+    static QString companionPath(const QString& appletPath) {
+        return CompanionLibrary::companionPath(appletPath);
+    }
 
-    bool isLoaded() const { return loaded_; }
-    const QString& path() const { return path_; }
+    bool isLoaded() const { return library_.isLoaded(); }
+    const QString& path() const { return library_.path(); }
 
     // A null pixmap or an empty text when the library is not loaded or lacks it.
     QPixmap bitmap(int id) const;
-    QString string(int id) const;
+    QString string(int id) const { return library_.string(id); }
 
 private:
-    QString path_;
-    QString root_;
-    bool loaded_ = false;
+    CompanionLibrary library_;
 };
 
 } // namespace linkpanel

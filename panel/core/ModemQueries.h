@@ -8,7 +8,10 @@
 #include "panel/modem/ModemLibrary.h"
 #include "panel/modem/Records.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace linkpanel {
 
@@ -27,5 +30,18 @@ std::int32_t queryLineState(modem::ModemLibrary& modem);
 // The four bit rates, each 0 unless its request filled it; the results of the
 // requests are not looked at.
 BitRates fetchBitRates(modem::ModemLibrary& modem);
+
+// MswGetData of one record into `record`; after a failure the record is all
+// zero. True when the request succeeded.
+template <typename Record, std::size_t Size>
+bool fetchRecord(modem::ModemLibrary& modem, modem::MswDataSelector selector, Record& record) {
+    std::array<std::byte, Size> bytes{};
+    if (modem.MswGetData(static_cast<std::int32_t>(selector), bytes.data()) != 0) {
+        record = Record{};
+        return false;
+    }
+    record = Record::decode(std::span<const std::byte, Size>(bytes));
+    return true;
+}
 
 } // namespace linkpanel

@@ -1,6 +1,7 @@
 #include "Conversions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,12 +16,15 @@ double unsignedHalfDb(std::uint8_t raw) {
 }
 
 std::string formatFixed(double value, int precision) {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%.*f", precision, value);
-    if (length < 0) {
+    // The decimal point is a period whatever the locale: a Qt program runs
+    // under the user's LC_NUMERIC, where printf would write "6,50".
+    char text[400];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
+    if (error != std::errc()) {
         return {};
     }
-    return std::string(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
+    return std::string(text, end);
 }
 
 std::string formatSignedHalfDb(std::int8_t raw, int precision) {

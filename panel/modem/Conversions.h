@@ -23,7 +23,7 @@ double signedHalfDb(std::int8_t raw);
 // Attenuation is an unsigned 0.5 dB step, 0 .. 127.5 dB.
 double unsignedHalfDb(std::uint8_t raw);
 
-// "%.<precision>f" of value.
+// "%.<precision>f" of value, with a period as decimal point in every locale.
 std::string formatFixed(double value, int precision);
 std::string formatSignedHalfDb(std::int8_t raw, int precision);
 std::string formatUnsignedHalfDb(std::uint8_t raw, int precision);

@@ -75,9 +75,15 @@ std::vector<std::string> ScriptedModemLibrary::calls() const {
     return calls_;
 }
 
+std::vector<OamControl> ScriptedModemLibrary::oamRequests() const {
+    std::lock_guard lock(mutex_);
+    return oamRequests_;
+}
+
 void ScriptedModemLibrary::clearCalls() {
     std::lock_guard lock(mutex_);
     calls_.clear();
+    oamRequests_.clear();
 }
 
 std::int32_t ScriptedModemLibrary::resultOf(const std::string& operation) const {
@@ -202,6 +208,8 @@ std::int32_t ScriptedModemLibrary::AtmOamCtrl(std::byte* oamControl) {
         std::lock_guard lock(mutex_);
         result = resultOf("AtmOamCtrl");
         calls_.push_back(traceResult("AtmOamCtrl", result));
+        oamRequests_.push_back(OamControl::decode(
+            std::span<const std::byte, kOamControlSize>(oamControl, kOamControlSize)));
         answer = oamAnswer_;
     }
     if (result != 0 || !answer) {

@@ -46,6 +46,9 @@ public:
 
     // One line per call so far, e.g. "OpenAdsl", "MswGetData 4 -> 0".
     std::vector<std::string> calls() const;
+    // The record of every AtmOamCtrl call so far, as the caller passed it
+    // (before any answer), failed calls included. clearCalls() empties it too.
+    std::vector<OamControl> oamRequests() const;
     void clearCalls();
 
     std::int32_t OpenAdsl() override;
@@ -80,6 +83,7 @@ private:
     std::function<void(OamControl&)> oamAnswer_;
     std::function<void()> stopHook_;
     std::vector<std::string> calls_;
+    std::vector<OamControl> oamRequests_;
 };
 
 } // namespace modem::testing

@@ -1,8 +1,10 @@
 #include "panel/modem/Conversions.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,18 @@ TEST(ModemHalfDecibels, SignedAndUnsignedFieldsInBothPrecisions) {
         EXPECT_EQ(formatUnsignedHalfDb(c.raw, kPanelPrecision), c.panel) << int(c.raw);
     }
     EXPECT_EQ(formatUnsignedHalfDb(255, kReportPrecision), "127.5");
+}
+
+TEST(ModemHalfDecibels, DecimalPointIsAPeriodInAGermanLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    const std::string margin = formatSignedHalfDb(13, kPanelPrecision);
+    const std::string attenuation = formatUnsignedHalfDb(255, kReportPrecision);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(margin, "6.50");
+    EXPECT_EQ(attenuation, "127.5");
 }
 
 TEST(ModemFormatUnsigned, CountersAreNeverNegative) {

@@ -1,0 +1,48 @@
+#include "CommandSupport.h"
+
+#include "platform/files/FileSystem.h"
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace adslstat {
+
+namespace {
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+void onInterrupt(int) {
+    gInterrupted = 1;
+}
+
+} // namespace
+
+bool loadModemLibrary(modem::DynamicModemLibrary& library) {
+    if (library.loadFirst(modem::defaultLibraryCandidates(platform::programDirectory()))) {
+        return true;
+    }
+    std::fprintf(stderr, "adslstat: the modem library libriredur.so was not found (looked at "
+                         "$RIREDUR_LIBRARY, beside adslstat, in the suite's library folder and "
+                         "in the system library paths)\n");
+    return false;
+}
+
+void catchInterrupts() {
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+}
+
+bool interrupted() {
+    return gInterrupted != 0;
+}
+
+void sleepUnlessInterrupted(std::chrono::duration<double> duration) {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(duration);
+    while (!interrupted() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+} // namespace adslstat

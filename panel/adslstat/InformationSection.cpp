@@ -1,0 +1,91 @@
+#include "InformationSection.h"
+
+#include "TextRows.h"
+#include "panel/CompanionLibrary.h"
+#include "platform/files/FileSystem.h"
+#include "platform/settings/RegFileSettingsStore.h"
+
+namespace adslstat {
+
+namespace {
+
+using namespace linkpanel::infoctl;
+using linkpanel::fieldText;
+
+struct FarEndRow {
+    const char* label;
+    const char* name; // in JSON
+    int control;
+};
+
+constexpr FarEndRow kFarEndRows[] = {
+    {"Vendor Code:", "vendorCode", kVendorCode},
+    {"Vendor Country Code:", "vendorCountryCode", kVendorCountryCode},
+    {"ITU Revision Number:", "ituRevisionNumber", kItuRevision},
+    {"Vendor Specific Info:", "vendorSpecificInfo", kVendorSpecific},
+};
+
+// The companion library's string 60 beside the applet of a build tree, or in
+// the suite's library folder of an installed copy.
+std::string companionPackageName() {
+    constexpr int kCompanionNameId = 60;
+    const std::string programDir = platform::programDirectory();
+    for (const std::string& applet : {programDir + "/linkpanel.cpl",
+                                      programDir + "/../" ADSL_INSTALL_LIBDIR "/linkpanel.cpl"}) {
+        const linkpanel::CompanionLibrary library(QString::fromStdString(applet));
+        if (library.isLoaded()) {
+            return library.string(kCompanionNameId).toStdString();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+linkpanel::PackageInfo installedPackage() {
+    return linkpanel::readPackageInfo(*platform::openSystemSettings(), companionPackageName());
+}
+
+InformationSection::InformationSection(linkpanel::PackageInfo package)
+    : package_(std::move(package)) {
+    model_.clear();
+    shown_.reset(model_.fields());
+}
+
+void InformationSection::read(modem::ModemLibrary& modem,
+                              const linkpanel::RefreshContext& context) {
+    if (shown_.startRefresh(context.lineState, context.activation)) {
+        model_.fetch(modem, context);
+        shown_.update(context.lineState, model_.fields());
+    }
+}
+
+void InformationSection::appendText(std::string& out) const {
+    appendHeading(out, "ADSL Package Information");
+    appendRow(out, "Package Name:", package_.name);
+    appendRow(out, "Package Version:", package_.version);
+    appendRow(out, "Firmware Version:", fieldText(shown_.shown(), kFirmwareVersion));
+    appendRow(out, "Manufacturer:", package_.provider);
+    appendRow(out, "Copyright:", package_.copyright);
+    appendHeading(out, "Far End Modem Identification");
+    for (const FarEndRow& row : kFarEndRows) {
+        appendRow(out, row.label, fieldText(shown_.shown(), row.control));
+    }
+}
+
+void InformationSection::addJson(linkpanel::JsonObject& root) const {
+    linkpanel::JsonObject package(root.depth() + 1);
+    package.str("name", package_.name)
+        .str("version", package_.version)
+        .str("manufacturer", package_.provider)
+        .str("copyright", package_.copyright);
+    linkpanel::JsonObject farEnd(root.depth() + 1);
+    for (const FarEndRow& row : kFarEndRows) {
+        farEnd.str(row.name, fieldText(shown_.shown(), row.control));
+    }
+    root.object("package", package)
+        .str("firmwareVersion", fieldText(shown_.shown(), kFirmwareVersion))
+        .object("farEndIdentity", farEnd);
+}
+
+} // namespace adslstat

@@ -1,0 +1,112 @@
+#include "ReadingCommand.h"
+
+#include "AdslstatReport.h"
+#include "CommandSupport.h"
+#include "InformationSection.h"
+#include "panel/core/PanelSettings.h"
+#include "platform/settings/RegFileSettingsStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace adslstat {
+
+namespace {
+
+struct Options {
+    bool json = false;
+    bool watch = false;
+    double seconds = 1.0;
+};
+
+void printUsage(std::FILE* out) {
+    std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n"
+               "       adslstat oam VPI/VCI [--seconds N]\n",
+               out);
+}
+
+bool parseSeconds(const char* text, double& seconds) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(value > 0.0) || value > 86400.0) {
+        return false;
+    }
+    seconds = value;
+    return true;
+}
+
+// 0 when the options were read, -1 after --help, else the exit status.
+int parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--json") {
+            options.json = true;
+        } else if (argument == "--watch") {
+            options.watch = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                if (!parseSeconds(argv[i + 1], options.seconds)) {
+                    std::fprintf(stderr, "adslstat: not a number of seconds: %s\n", argv[i + 1]);
+                    return kBadUsage;
+                }
+                ++i;
+            }
+        } else if (argument == "--help" || argument == "-h") {
+            printUsage(stdout);
+            return -1;
+        } else {
+            std::fprintf(stderr, "adslstat: unknown argument: %s\n", argument.c_str());
+            printUsage(stderr);
+            return kBadUsage;
+        }
+    }
+    return 0;
+}
+
+std::int32_t useIsdnSetting() {
+    const auto store = platform::openSystemSettings();
+    return linkpanel::readPanelSettings(*store).useIsdn;
+}
+
+void printReading(modem::ModemLibrary& library, AdslstatReport& report, const Options& options,
+                  bool inPlace) {
+    report.read(library);
+    const std::string out = options.json ? report.json() : report.text();
+    if (inPlace) {
+        std::fputs("\x1b[H\x1b[J", stdout); // home, then clear to the end of the screen
+    }
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int runReading(int argc, char** argv) {
+    Options options;
+    if (const int status = parseOptions(argc, argv, options); status != 0) {
+        return status < 0 ? 0 : status;
+    }
+
+    modem::DynamicModemLibrary library;
+    if (!loadModemLibrary(library)) {
+        return 1;
+    }
+
+    AdslstatReport report(useIsdnSetting(), installedPackage());
+    library.InitAdsl();
+    if (!options.watch) {
+        printReading(library, report, options, false);
+    } else {
+        catchInterrupts();
+        const bool inPlace = !options.json && isatty(STDOUT_FILENO) != 0;
+        while (!interrupted()) {
+            printReading(library, report, options, inPlace);
+            sleepUnlessInterrupted(std::chrono::duration<double>(options.seconds));
+        }
+    }
+    library.ExitAdsl();
+    return 0;
+}
+
+} // namespace adslstat

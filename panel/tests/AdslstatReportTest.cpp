@@ -1,0 +1,166 @@
+#include "panel/adslstat/AdslstatReport.h"
+
+#include "panel/modem/testing/ScriptedModemLibrary.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace adslstat {
+namespace {
+
+using modem::testing::ScriptedModemLibrary;
+
+std::vector<std::byte> bytes(std::initializer_list<int> values, std::size_t size) {
+    std::vector<std::byte> out(size);
+    std::size_t i = 0;
+    for (const int value : values) {
+        out[i++] = static_cast<std::byte>(value);
+    }
+    return out;
+}
+
+modem::MswStateInfo stateInfo(std::int32_t state) {
+    modem::MswStateInfo info;
+    info.modemState = state;
+    info.remoteReport = 4;
+    info.failureCode = -1;
+    info.failureKind = -1;
+    info.timeConnected = state == 9 ? 36'610'000'000ULL : 0;
+    return info;
+}
+
+// A G.dmt line: near end 87 %, margin -3 (-1.50 dB), power 24 (12.00 dBm),
+// attenuation 255 (127.50 dB); far end 40 %, margin 13, power -10, attenuation 60.
+void scriptShowtime(ScriptedModemLibrary& fake) {
+    fake.setStateInfo(stateInfo(9));
+    fake.setRecord(4, bytes({87, 0, 0xFD, 24, 0xFF, 0, 0, 0, 2, 0, 0, 0}, 12));
+    fake.setRecord(5, bytes({40, 0, 13, 0xF6, 60}, 134));
+    fake.setRecord(0, bytes({0xFF, 0xFF, 2, 0, 3, 0}, 48));
+    fake.setRecord(1, bytes({0x08, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x01, 0, 0}, 16));
+    fake.setRecord(3, bytes({61, 0, 0, 0, 0x44, 0x43, 0x42, 0x41, 9, 0, 0, 0, 3}, 24));
+    std::vector<std::byte> firmware(30);
+    firmware[0] = std::byte{'4'};
+    firmware[1] = std::byte{'.'};
+    firmware[2] = std::byte{'2'};
+    fake.setRecord(10, firmware);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(AdslstatReport, ShowtimeReadingPrintsEveryPage) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    AdslstatReport report(1);
+    report.read(fake);
+    const std::string text = report.text();
+
+    EXPECT_TRUE(contains(text, "Line state\n"
+                               "  Modem state:                     SHOWTIME_L0\n"
+                               "  Remote report:                   Showtime\n"
+                               "  Last failure:                     \n"
+                               "  Time connected:                  01:01:01\n"))
+        << text;
+    EXPECT_TRUE(contains(text, "Operational Data\n"
+                               "  Subscriber line:                 ISDN\n"
+                               "  Modulation:                      G.dmt\n"
+                               "                                     DownStream    UpStream\n"
+                               "  Capacity Occupation (%):                   87          40\n"
+                               "  Noise Margin (dB):                      -1.50        6.50\n"
+                               "  Attenuation (dB):                      127.50       30.00\n"
+                               "  Output Power (dBm):                     -5.00       12.00\n"))
+        << text;
+    EXPECT_TRUE(contains(text, "Fast Channel Error Counters            Near End     Far End\n"
+                               "  Forward Error Correction (FEC):         65535           0\n"
+                               "  Cyclic redundancy Check (CRC):              3           0\n"))
+        << text;
+    EXPECT_TRUE(contains(text, "Interleaved Channel Error Counters     Near End     Far End\n"
+                               "  Forward Error Correction (FEC):             2           0\n"))
+        << text;
+    EXPECT_TRUE(contains(text, "Near End Defects detected\n"
+                               "  [x] Loss of Cell Delineation (LoCD)\n"
+                               "  [ ] Loss of Margin (LoM)\n"))
+        << text;
+    EXPECT_TRUE(contains(text, "  [ ] Loss of Signal (LoS)\n"
+                               "  [x] Dying Gasp message received\n"))
+        << text;
+    EXPECT_TRUE(contains(text, "  Firmware Version:                4.2\n"));
+    EXPECT_TRUE(contains(text, "  Vendor Code:                     ABCD\n"));
+
+    const std::string json = report.json();
+    EXPECT_TRUE(contains(json, "\"text\": \"01:01:01\"")) << json;
+    EXPECT_TRUE(contains(json, "\"nearFecFast\": 65535")) << json;
+    EXPECT_TRUE(contains(json, "\"noiseMargin\": \"-1.50\"")) << json;
+    EXPECT_TRUE(contains(json, "\"dyingGasp\": true")) << json;
+    EXPECT_TRUE(contains(json, "\"subscriberLine\": \"ISDN\"")) << json;
+}
+
+TEST(AdslstatReport, OutsideShowtimeOnlyTheFirmwareIsRead) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    fake.setStateInfo(stateInfo(7));
+    AdslstatReport report(0);
+    report.read(fake);
+
+    const auto calls = fake.calls();
+    const auto dataCalls = std::count_if(calls.begin(), calls.end(), [](const std::string& line) {
+        return line.rfind("MswGetData", 0) == 0;
+    });
+    EXPECT_EQ(dataCalls, 1);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "MswGetData 10 -> 0"), calls.end());
+
+    const std::string text = report.text();
+    EXPECT_TRUE(contains(text, "  Modem state:                     RESTARTING\n"));
+    EXPECT_TRUE(contains(text, "  Subscriber line:                 POTS\n"));
+    EXPECT_TRUE(contains(text, "  Modulation:                       \n"));
+    EXPECT_TRUE(contains(text, "  Noise Margin (dB):                       0.00        0.00\n"));
+    EXPECT_TRUE(contains(text, "  Firmware Version:                4.2\n"));
+    EXPECT_TRUE(contains(text, "  Vendor Code:                     \n"));
+}
+
+TEST(AdslstatReport, FailedReadsZeroTheirRecords) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    fake.setResult("MswGetData 4", 1);
+    fake.setResult("MswGetData 10", 1);
+    AdslstatReport report(0);
+    report.read(fake);
+    const std::string text = report.text();
+    EXPECT_TRUE(contains(text, "  Modulation:                       \n")) << text;
+    EXPECT_TRUE(contains(text, "  Capacity Occupation (%):                    0          40\n"));
+    EXPECT_TRUE(contains(text, "  Vendor Code:                     \n"));
+    EXPECT_TRUE(contains(text, "  Firmware Version:                Unknown\n"));
+}
+
+TEST(AdslstatReport, NoModemShowsTheSubstituteAndReadsNoLineData) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    fake.setStateInfo(stateInfo(9), -1);
+    AdslstatReport report(0);
+    report.read(fake);
+    EXPECT_EQ(report.lineState(), -1);
+    EXPECT_TRUE(
+        contains(report.text(), "  Last failure:                    No hardware detected\n"));
+    EXPECT_TRUE(contains(report.json(), "\"nearFecFast\": 0"));
+}
+
+TEST(AdslstatReport, JsonEscapesTexts) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    std::vector<std::byte> firmware(30);
+    const std::string odd = "a\"b\\c\x01";
+    std::transform(odd.begin(), odd.end(), firmware.begin(),
+                   [](char ch) { return static_cast<std::byte>(ch); });
+    fake.setRecord(10, firmware);
+    AdslstatReport report(0);
+    report.read(fake);
+    const std::string json = report.json();
+    EXPECT_TRUE(contains(json, "\"firmwareVersion\": \"a\\\"b\\\\c\\u0001\"")) << json;
+}
+
+} // namespace
+} // namespace adslstat
