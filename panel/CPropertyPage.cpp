@@ -81,9 +81,12 @@ void CPropertyPage::nameWithValue(QLabel* field) {
         field->setProperty(kLabelName, caption);
     }
     const QString name = caption.toString();
-    if (!name.isEmpty()) {
-        field->setAccessibleName(name + QLatin1Char(' ') + field->text());
+    if (name.isEmpty()) {
+        return;
     }
+    // A blank field (" ", nothing to report) is announced by its caption alone.
+    const QString value = field->text().trimmed();
+    field->setAccessibleName(value.isEmpty() ? name : name + QLatin1Char(' ') + value);
 }
 
 void CPropertyPage::addTooltips(const std::vector<int>& ids) {

@@ -118,6 +118,12 @@ TEST_F(RecordPages, LinePageShowsEachValueInItsControl) {
     }
     EXPECT_EQ(label(kDownMargin)->accessibleName(), "Noise Margin (dB) DownStream 6.50");
     EXPECT_EQ(label(kUpPower)->toolTip(), "Upstream Output Power (dBm)");
+
+    // A blank modulation is announced by its caption alone.
+    fixture.modem.setRecord(4, nearEnd(87, 13, 24, 60, 0));
+    page->timerEvent1();
+    EXPECT_EQ(text(kModulation), " ");
+    EXPECT_EQ(label(kModulation)->accessibleName(), "Modulation");
     EXPECT_EQ(page->timerPeriod(), 2000);
     EXPECT_TRUE(page->isTimerRunning());
 }
