@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
     dbus dbus-x11 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation
-    python3 locales
+    python3 locales qt6-translations-l10n
 )
 
 missing=()
