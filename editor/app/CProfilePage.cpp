@@ -34,11 +34,10 @@ CProfilePage::CProfilePage(EditorState& state, ProfileStoreAccess store, QWidget
     setObjectName(QStringLiteral("page200"));
     addTooltips({1002, 1003, 1004, 1005, 1006, 1007, 1008});
     // The selection, not the current row: assistive technology selects an
-    // entry without making it current. The choice is taken up once the
-    // event that made it has returned, so that the save prompt does not
-    // hold up the assistive technology's call.
-    // One selection change may come as several notifications (cleared, then
-    // selected); they are taken up once.
+    // entry without making it current. The choice is taken up once the call
+    // that made it has returned, so that the save prompt does not hold the
+    // assistive technology up, and once only, though it may come as several
+    // notifications (cleared, then selected).
     connect(ui_->ctl1002, &QListWidget::itemSelectionChanged, this, [this] {
         if (!fileSelectionPending_) {
             fileSelectionPending_ = true;

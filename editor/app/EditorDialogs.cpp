@@ -9,6 +9,8 @@
 #include "ui_DescriptionDialog.h"
 #include "ui_NewFileDialog.h"
 
+#include <algorithm>
+
 #include <QIcon>
 #include <QPushButton>
 

@@ -3,6 +3,7 @@
 // The small dialogs of the Profile page: the name of a new profile file
 // (with its description) and the description of the selected one.
 
+#include <initializer_list>
 #include <memory>
 
 #include <QDialog>

@@ -148,13 +148,12 @@ bool writeScreenshots(CProfileSheet& sheet, const QString& directory) {
     CNewFileDialog newFile(profiles.list(), &sheet);
     newFile.show();
     written = grabTo(newFile, out, QStringLiteral("dialog301.png")) && written;
-    CDescriptionDialog description(
-        profiles.currentFileName(),
-        QString::fromStdString(
-            profiles.list().selection() >= 0
-                ? profiles.list().entries()[std::size_t(profiles.list().selection())].description
-                : std::string()),
-        &sheet);
+    const profile::ProfileList& listed = profiles.list();
+    const QString currentDescription =
+        listed.selection() >= 0
+            ? QString::fromStdString(listed.entries()[std::size_t(listed.selection())].description)
+            : QString();
+    CDescriptionDialog description(profiles.currentFileName(), currentDescription, &sheet);
     description.show();
     written = grabTo(description, out, QStringLiteral("dialog302.png")) && written;
     CAboutBox about(&sheet);

@@ -55,6 +55,7 @@ void printHeadlessUsage(std::ostream& err) {
            "  list DIR      print the listable profiles of DIR, one per line\n"
            "  --help        print this help\n"
            "  --version     print the editor's version\n"
+           "  --screenshot DIR  write the editor's pages and dialogs as PNG files into DIR\n"
            "Without a command the profile editor opens.\n";
 }
 
