@@ -66,6 +66,8 @@ constexpr EditorString kStrings[] = {
     {2102, "The configuration file could not be deleted.\n\n%s"},
     {2103, "The configuration file could not be imported.\n\n%s"},
     {2104, "The configuration file could not be exported.\n\n%s"},
+    {2105, "This configuration file is not in the configuration folder. Do you want to import it?\n\n%s"},
+    {2106, "This file is not a configuration file that can be opened.\n\n%s"},
     {57344, "ADSL Profile Editor"},
     {61440, "Please enter a positive integer."},
     {61441, "Please enter an integer between %1 and %2."},

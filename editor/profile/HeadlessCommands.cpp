@@ -49,7 +49,10 @@ int list(const std::string& directory, std::ostream& out, std::ostream& err, pla
 } // namespace
 
 void printHeadlessUsage(std::ostream& err) {
-    err << "usage: profilekit [show FILE | upgrade FILE | list DIR | --help | --version]\n"
+    err << "usage: profilekit [FILE.ins | show FILE | upgrade FILE | list DIR | --help | --version]\n"
+           "  FILE.ins      open the editor on that profile: selected when it is in the\n"
+           "                profile folder, else offered for import; a running editor\n"
+           "                takes it over\n"
            "  show FILE     print the profile read from FILE as JSON\n"
            "  upgrade FILE  read FILE and save it as the editor does\n"
            "  list DIR      print the listable profiles of DIR, one per line\n"
@@ -72,10 +75,10 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
     const bool known = command == "show" || command == "upgrade" || command == "list";
-    if (!known || arguments.size() != 2) {
-        if (!known) {
-            err << "profilekit: unknown command: " << command << "\n";
-        }
+    if (!known) {
+        return std::nullopt; // a profile file for the editor's windows
+    }
+    if (arguments.size() != 2) {
         printHeadlessUsage(err);
         return kExitUsage;
     }
