@@ -7,10 +7,11 @@ set(CPACK_PACKAGE_VENDOR "Zephrix")
 set(CPACK_PACKAGE_CONTACT "Zephrix ADSL suite developers <adsl-suite@zephrix.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ADSL modem line panel, line data viewer and profile editor")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Desktop software for an ADSL modem: a control panel that watches the line live,\n"
-    "the adslstat terminal command, a viewer of the line's per-carrier data and an\n"
-    "editor of the modem's connection profiles. A simulated modem library that models\n"
-    "a copper loop is included, so everything works without modem hardware.")
+    "Desktop software for an ADSL modem: a control panel that watches the line\n"
+    "live, the adslstat terminal command, a viewer of the line's per-carrier data\n"
+    "and an editor of the modem's connection profiles. A simulated modem library\n"
+    "that models a copper loop is included, so everything works without modem\n"
+    "hardware.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
@@ -38,8 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The copyright notice and the changelog every Debian package carries.
 set(ADSL_PACKAGE_DOC "${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}")
 install(FILES ${ADSL_PACKAGE_SCRIPTS}/copyright DESTINATION ${ADSL_PACKAGE_DOC})
-set(ADSL_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog.gz)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+set(ADSL_CHANGELOG ${CMAKE_BINARY_DIR}/debian-doc/changelog.gz)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian-doc)
 execute_process(COMMAND gzip -9 -n -c ${ADSL_PACKAGE_SCRIPTS}/changelog
     OUTPUT_FILE ${ADSL_CHANGELOG})
 install(FILES ${ADSL_CHANGELOG} DESTINATION ${ADSL_PACKAGE_DOC})

@@ -55,8 +55,9 @@ programs() {
         [ -e "$root/$path" ] || fail "not installed: /$path"
     done
     if [ "$manuals" = 1 ]; then
-        for page in adslstat linescope profilekit riredur-sim control; do
-            [ -s "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+        for page in adslstat control linescope profilekit riredur-sim riredur-tray rundll32; do
+            zcat "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^\.TH \"$page\" \"1\"" ||
+                fail "no manual page $page(1)"
         done
     fi
 
