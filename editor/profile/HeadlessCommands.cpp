@@ -49,15 +49,19 @@ int list(const std::string& directory, std::ostream& out, std::ostream& err, pla
 } // namespace
 
 void printHeadlessUsage(std::ostream& err) {
-    err << "usage: profilekit [FILE.ins | show FILE | upgrade FILE | list DIR | --help | --version]\n"
-           "  FILE.ins      open the editor on that profile: selected when it is in the\n"
-           "                profile folder, else offered for import; a running editor\n"
-           "                takes it over\n"
-           "  show FILE     print the profile read from FILE as JSON\n"
-           "  upgrade FILE  read FILE and save it as the editor does\n"
-           "  list DIR      print the listable profiles of DIR, one per line\n"
-           "  --help        print this help\n"
-           "  --version     print the editor's version\n"
+    err << "usage: profilekit [FILE.ins | show FILE | upgrade FILE | list DIR]\n"
+           "       profilekit --screenshot DIR | --help | --version\n"
+           "  FILE.ins          open the editor on that profile: selected when it is in\n"
+           "                    the profile folder, else offered for import; a running\n"
+           "                    editor takes it over\n"
+           "  show FILE         print the profile read from FILE as JSON\n"
+           "  upgrade FILE      read FILE and save it as the editor does\n"
+           "  list DIR          print the listable profiles of DIR, one per line\n"
+           "  --screenshot DIR  write the sheet, each page and the dialogs as PNG files\n"
+           "                    into DIR, without a display\n"
+           "  --help            print this help\n"
+           "  --version         print the editor's version\n"
+           "The window toolkit's own options (-style NAME, -platform NAME, ...) are taken.\n"
            "Without a command the profile editor opens.\n";
 }
 
