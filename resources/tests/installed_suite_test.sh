@@ -115,7 +115,7 @@ programs() {
 
 desktop() {
     local tool
-    for tool in update-mime-database xdg-mime update-desktop-database appstreamcli desktop-file-validate; do
+    for tool in update-mime-database xdg-mime gio update-desktop-database appstreamcli desktop-file-validate; do
         if ! command -v $tool >/dev/null; then
             echo "SKIP: $tool is not installed"
             exit 77
