@@ -154,6 +154,15 @@ desktop() {
     [ "$app" = zephrix-profilekit.desktop ] || fail ".ins opens with \"$app\""
     app=$(xdg-mime query default application/x-adslmodopdat)
     [ "$app" = zephrix-linescope.desktop ] || fail ".cht opens with \"$app\""
+
+    # Every entry starts the installed program by its path, on the PATH or not.
+    local program
+    for entry in "$share"/applications/zephrix-*.desktop "$root"/etc/xdg/autostart/zephrix-*.desktop; do
+        while read -r program; do
+            [ -x "$root$program" ] && [[ "$program" == /opt/x/bin/* ]] ||
+                fail "$(basename "$entry") starts $program, not an installed program"
+        done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    done
 }
 
 "$part"
