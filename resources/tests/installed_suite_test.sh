@@ -115,7 +115,7 @@ programs() {
 
 desktop() {
     local tool
-    for tool in update-mime-database xdg-mime gio update-desktop-database appstreamcli desktop-file-validate; do
+    for tool in update-mime-database xdg-mime gio mimetype update-desktop-database appstreamcli desktop-file-validate; do
         if ! command -v $tool >/dev/null; then
             echo "SKIP: $tool is not installed"
             exit 77
@@ -130,9 +130,7 @@ desktop() {
     appstreamcli validate --no-net "$share/metainfo/com.zephrix.adsl.linescope.metainfo.xml" ||
         fail "the AppStream entry does not validate"
 
-    # As a GNOME session does: xdg-mime then asks gio, which reads the
-    # shared MIME database, as the file managers do.
-    export XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$root/data XDG_CURRENT_DESKTOP=GNOME
+    export XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$root/data
     mkdir -p "$root/files"
     cp "$root/var/lib/zephrix-adsl/InsFiles/Sample-PPPoA.ins" "$root/files/profile.ins"
     # A snapshot: its first bytes are the block size 3488 and version 512.
@@ -141,19 +139,22 @@ desktop() {
     # A profile need not begin with its format section.
     printf '[ATMPVCs]\nMaxPVC=0\n[BroadbandInsFormat]\nScriptVersion=1.1\nServiceName="Late"\n' \
         >"$root/files/late.ins"
+    # xdg-mime asks gio in a GNOME session, as the file managers do, and the
+    # shared MIME database through File::MimeInfo elsewhere.
+    local desktop type app
     check_type() {
-        local type
-        type=$(xdg-mime query filetype "$1")
-        [ "$type" = "$2" ] || fail "$(basename "$1") is $type, not $2"
+        type=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query filetype "$1")
+        [ "$type" = "$2" ] || fail "${desktop:-generic}: $(basename "$1") is $type, not $2"
     }
-    check_type "$root/files/profile.ins" application/x-adsl-profile
-    check_type "$root/files/line.cht" application/x-adslmodopdat
-    check_type "$root/files/late.ins" application/x-adsl-profile
-    local app
-    app=$(xdg-mime query default application/x-adsl-profile)
-    [ "$app" = zephrix-profilekit.desktop ] || fail ".ins opens with \"$app\""
-    app=$(xdg-mime query default application/x-adslmodopdat)
-    [ "$app" = zephrix-linescope.desktop ] || fail ".cht opens with \"$app\""
+    for desktop in GNOME ""; do
+        check_type "$root/files/profile.ins" application/x-adsl-profile
+        check_type "$root/files/late.ins" application/x-adsl-profile
+        check_type "$root/files/line.cht" application/x-adslmodopdat
+        app=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query default application/x-adsl-profile)
+        [ "$app" = zephrix-profilekit.desktop ] || fail "${desktop:-generic}: .ins opens with \"$app\""
+        app=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query default application/x-adslmodopdat)
+        [ "$app" = zephrix-linescope.desktop ] || fail "${desktop:-generic}: .cht opens with \"$app\""
+    done
 
     # Every entry starts the installed program by its path, on the PATH or not.
     local program
