@@ -26,7 +26,8 @@ std::string handOverSocketPath(const std::string& name) {
     return path + ".handover";
 }
 
-HandOverServer::HandOverServer(QObject* parent) : QObject(parent) {}
+HandOverServer::HandOverServer(QObject* parent) : QObject(parent) {
+}
 
 HandOverServer::~HandOverServer() = default;
 

@@ -189,9 +189,10 @@ int runEditorWindows(int argc, char** argv, const EditorOptions& options,
     application.setWindowIcon(QIcon(QStringLiteral(":/profilekit/icon/128.png")));
     installTranslations(QLocale());
 
-    const QString file = options.file.empty()
-                             ? QString()
-                             : QFileInfo(QString::fromLocal8Bit(options.file.c_str())).absoluteFilePath();
+    const QString file =
+        options.file.empty()
+            ? QString()
+            : QFileInfo(QString::fromLocal8Bit(options.file.c_str())).absoluteFilePath();
     platform::LockFileSingleInstance instance;
     platform::HandOverServer handOver;
     if (!screenshot) {

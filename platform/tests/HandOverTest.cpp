@@ -27,11 +27,10 @@ protected:
     bool sendAndReceive(const QStringList& arguments, std::vector<QStringList>& received,
                         HandOverServer& server) {
         QEventLoop loop;
-        QObject::connect(&server, &HandOverServer::received, &loop,
-                         [&](const QStringList& taken) {
-                             received.push_back(taken);
-                             loop.quit();
-                         });
+        QObject::connect(&server, &HandOverServer::received, &loop, [&](const QStringList& taken) {
+            received.push_back(taken);
+            loop.quit();
+        });
         auto sent = std::async(std::launch::async, [&] { return sendHandOver(kName, arguments); });
         QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a guard, should the request not come
         loop.exec();

@@ -465,8 +465,8 @@ TEST_F(ProfilePageTest, OpenedFileThatIsNoProfileOrADuplicateIsRefused) {
     open();
     const QByteArray listed = directory.read("a.ins");
 
-    for (const QString& path : {directory.path("tex.ins"), source.path("old.ins"),
-                                source.path("missing.ins")}) {
+    for (const QString& path :
+         {directory.path("tex.ins"), source.path("old.ins"), source.path("missing.ins")}) {
         SCOPED_TRACE(path.toStdString());
         messages.shown.clear();
         EXPECT_EQ(page->openProfileFile(path), CProfilePage::OpenOutcome::Refused);
