@@ -156,13 +156,14 @@ desktop() {
         [ "$app" = zephrix-linescope.desktop ] || fail "${desktop:-generic}: .cht opens with \"$app\""
     done
 
-    # Every entry starts the installed program by its path, on the PATH or not.
+    # Every entry starts (and the log-on entries try) the installed program by
+    # its path, on the PATH or not.
     local program
     for entry in "$share"/applications/zephrix-*.desktop "$root"/etc/xdg/autostart/zephrix-*.desktop; do
         while read -r program; do
             [ -x "$root$program" ] && [[ "$program" == /opt/x/bin/* ]] ||
                 fail "$(basename "$entry") starts $program, not an installed program"
-        done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+        done < <(sed -n 's/^\(Try\)\{0,1\}Exec=\([^ ]*\).*/\2/p' "$entry")
     done
 }
 
