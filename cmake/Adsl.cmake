@@ -64,3 +64,17 @@ endfunction()
 
 # The fuzzer list is written anew at each configure.
 file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "")
+
+# adsl_install_desktop_entry(FILE DESTINATION)
+# Installs a .desktop file whose Exec names a program of the suite by its
+# installed path (see InstallDesktopEntry.cmake).
+function(adsl_install_desktop_entry file destination)
+    get_filename_component(source "${file}" ABSOLUTE)
+    set(staging "${CMAKE_CURRENT_BINARY_DIR}/desktop-entries")
+    file(MAKE_DIRECTORY "${staging}")
+    install(CODE "
+        set(ADSL_ENTRY_SOURCE \"${source}\")
+        set(ADSL_ENTRY_DESTINATION \"${destination}\")
+        set(ADSL_ENTRY_STAGING \"${staging}\")
+        include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")")
+endfunction()

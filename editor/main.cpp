@@ -5,6 +5,7 @@
 #include "editor/app/ProfileKitApp.h"
 #include "editor/pages/EditingPages.h"
 #include "editor/profile/HeadlessCommands.h"
+#include "platform/files/FileSystem.h"
 
 #include <iostream>
 #include <string>
@@ -34,6 +35,15 @@ int main(int argc, char** argv) {
     case profilekit::EditorOptions::Kind::Run:
     case profilekit::EditorOptions::Kind::Screenshot:
         break;
+    }
+    // A file that cannot be read is said here, before any window.
+    if (!options.file.empty()) {
+        const auto read = platform::FileSystem::standard().readFile(options.file);
+        if (read.status != platform::FileSystem::ReadStatus::Ok) {
+            std::cerr << "profilekit: "
+                      << (read.error.empty() ? "cannot read " + options.file : read.error) << '\n';
+            return 1;
+        }
     }
     return profilekit::runEditorWindows(argc, argv, options, profilekit::createEditingPages);
 }

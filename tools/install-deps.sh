@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
     dbus dbus-x11 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation
     python3 locales qt6-translations-l10n
+    scdoc xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils appstream
+    libglib2.0-bin
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "ProfileFileDialogs.h"
 #include "editor/profile/EditorStrings.h"
 #include "editor/profile/ProfileFile.h"
+#include "editor/profile/ProfileListing.h"
 #include "editor/profile/ProfileStore.h"
 #include "editor/profile/TextRules.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 namespace profilekit {
@@ -301,6 +303,54 @@ void CProfilePage::importProfiles() {
     }
     refreshList();
     loadSelection();
+}
+
+CProfilePage::OpenOutcome CProfilePage::openProfileFile(const QString& path) {
+    const QFileInfo file(path);
+    const QString shownPath = file.absoluteFilePath();
+    const std::string fileName = file.fileName().toStdString();
+    if (!profile::IsListableProfile(shownPath.toStdString(), files())) {
+        showEditorMessage(this, editorMessage(profile::kNotAProfileId, shownPath),
+                          MessageIcon::Exclamation);
+        return OpenOutcome::Refused;
+    }
+    const QString directory = QFileInfo(fromStd(directory_)).canonicalFilePath();
+    const bool inDirectory = !directory.isEmpty() && file.canonicalPath() == directory;
+    if (inDirectory && list_.find(fileName) >= 0 && list_.find(fileName) == list_.selection()) {
+        showSelection();
+        return OpenOutcome::Selected;
+    }
+    if (!inDirectory && !showEditorMessage(this, editorMessage(profile::kImportOpenedId, shownPath),
+                                           MessageIcon::Question, true)) {
+        return OpenOutcome::NotImported;
+    }
+    if (!savePrompt(true)) {
+        return OpenOutcome::Refused;
+    }
+    if (!inDirectory) {
+        const profile::ImportResult imported =
+            profile::ImportProfileFile(directory_, shownPath.toStdString(), list_, files());
+        switch (imported.outcome) {
+        case profile::ImportResult::Outcome::Imported:
+            break;
+        case profile::ImportResult::Outcome::Duplicate:
+            showEditorMessage(this,
+                              editorMessage(profile::kDuplicateFileNameId, fromStd(imported.name)),
+                              MessageIcon::Stop);
+            return OpenOutcome::Refused;
+        case profile::ImportResult::Outcome::Failed:
+            reportFailure(profile::kImportFailedId, imported.error);
+            return OpenOutcome::Refused;
+        }
+    }
+    // The directory is scanned afresh: the file may have come after the last scan.
+    refreshList();
+    if (const int index = list_.find(fileName); index >= 0) {
+        list_.select(index);
+    }
+    showSelection();
+    loadSelection();
+    return inDirectory ? OpenOutcome::Selected : OpenOutcome::Imported;
 }
 
 void CProfilePage::exportProfile() {

@@ -64,6 +64,12 @@ public:
     void importProfiles();
     void exportProfile();
 
+    // A profile file opened from outside the editor (its command line, the
+    // file manager, a second start): selected when it lies in the profile
+    // directory, else offered for import and selected once imported.
+    enum class OpenOutcome { Selected, Imported, NotImported, Refused };
+    OpenOutcome openProfileFile(const QString& path);
+
     const profile::ProfileList& list() const { return list_; }
     const std::string& directory() const { return directory_; }
     const QString& currentFileName() const { return currentFileName_; }

@@ -184,6 +184,13 @@ void CProfileSheet::onOk() {
     }
 }
 
+CProfilePage::OpenOutcome CProfileSheet::openProfileFile(const QString& path) {
+    if (!setActivePage(tabs_->indexOf(profilePage_))) {
+        return CProfilePage::OpenOutcome::Refused;
+    }
+    return profilePage_->openProfileFile(path);
+}
+
 void CProfileSheet::showAboutBox() {
     CAboutBox box(this);
     box.exec();

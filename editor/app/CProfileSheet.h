@@ -55,6 +55,11 @@ public:
     // profile is saved. False when the page refused or the save failed.
     bool applyChanges();
 
+    // Opens a profile file given from outside (see CProfilePage::openProfileFile)
+    // on the Profile page, which becomes the visible one. Refused when the
+    // visible page refuses to be left.
+    CProfilePage::OpenOutcome openProfileFile(const QString& path);
+
 public slots:
     void showAboutBox();
 

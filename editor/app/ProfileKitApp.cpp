@@ -3,6 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorState.h"
 #include "EditorText.h"
+#include "platform/HandOver.h"
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
@@ -12,9 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 
 namespace profilekit {
@@ -54,6 +57,13 @@ bool grabTo(QWidget& widget, const QDir& directory, const QString& name) {
     return widget.grab().save(directory.filePath(name));
 }
 
+EditorOptions badUsage(std::string error) {
+    EditorOptions options;
+    options.kind = EditorOptions::Kind::BadUsage;
+    options.error = std::move(error);
+    return options;
+}
+
 } // namespace
 
 EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
@@ -66,7 +76,7 @@ EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
         }
         if (argument == "--screenshot") {
             if (i + 1 >= arguments.size()) {
-                return {EditorOptions::Kind::BadUsage, {}, "--screenshot needs a directory"};
+                return badUsage("--screenshot needs a directory");
             }
             options.kind = EditorOptions::Kind::Screenshot;
             options.screenshotDirectory = arguments[++i];
@@ -77,8 +87,11 @@ EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
             name.erase(0, 2);
         } else if (name.starts_with("-")) {
             name.erase(0, 1);
+        } else if (options.file.empty()) {
+            options.file = argument;
+            continue;
         } else {
-            return {EditorOptions::Kind::BadUsage, {}, "unknown command: " + argument};
+            return badUsage("more than one file: " + argument);
         }
         const bool hasInlineValue = name.find('=') != std::string::npos;
         name = name.substr(0, name.find('='));
@@ -87,11 +100,11 @@ EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
         }
         if (isOneOf(name, kToolkitValueOptions)) {
             if (!hasInlineValue && ++i >= arguments.size()) {
-                return {EditorOptions::Kind::BadUsage, {}, argument + " needs a value"};
+                return badUsage(argument + " needs a value");
             }
             continue;
         }
-        return {EditorOptions::Kind::BadUsage, {}, "unknown option: " + argument};
+        return badUsage("unknown option: " + argument);
     }
     return options;
 }
@@ -175,15 +188,29 @@ int runEditorWindows(int argc, char** argv, const EditorOptions& options,
     application.setWindowIcon(QIcon(QStringLiteral(":/profilekit/icon/128.png")));
     installTranslations(QLocale());
 
+    const QString file =
+        options.file.empty()
+            ? QString()
+            : QFileInfo(QString::fromLocal8Bit(options.file.c_str())).absoluteFilePath();
     platform::LockFileSingleInstance instance;
+    platform::HandOverServer handOver;
     if (!screenshot) {
         switch (claimSingleInstance(instance)) {
         case Start::Run:
             break;
         case Start::AlreadyRunning:
+            if (!file.isEmpty() && !platform::sendHandOver(kSingleInstanceName, {file})) {
+                std::fprintf(stderr, "profilekit: the running editor did not take %s\n",
+                             qPrintable(file));
+                return 1;
+            }
             return 0;
         case Start::Failed:
             return 1;
+        }
+        // Not fatal: a later start with a file then only brings this one forward.
+        if (!handOver.listen(kSingleInstanceName)) {
+            std::fprintf(stderr, "profilekit: other starts cannot hand files to this editor\n");
         }
     }
 
@@ -197,6 +224,18 @@ int runEditorWindows(int argc, char** argv, const EditorOptions& options,
             writeScreenshots(sheet, QString::fromLocal8Bit(options.screenshotDirectory.c_str()));
         std::printf("%s\n", written ? "written" : "not written");
         return written ? 0 : 1;
+    }
+    QObject::connect(&handOver, &platform::HandOverServer::received, &sheet,
+                     [&sheet](const QStringList& files) {
+                         sheet.activateWindow();
+                         sheet.raise();
+                         for (const QString& handed : files) {
+                             sheet.openProfileFile(handed);
+                         }
+                     });
+    if (!file.isEmpty()) {
+        // Once the sheet shows its directory.
+        QTimer::singleShot(0, &sheet, [&sheet, file] { sheet.openProfileFile(file); });
     }
     sheet.exec();
     instance.release();

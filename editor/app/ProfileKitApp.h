@@ -24,11 +24,12 @@ struct EditorOptions {
     Kind kind = Kind::Run;
     std::string screenshotDirectory; // for Screenshot
     std::string error;               // for BadUsage
+    std::string file;                // for Run: a profile file to open, or empty
 };
 
 // The options after the program name: none, the window toolkit's own
-// (-platform NAME, -style NAME, -reverse, ...), "--version", or
-// "--screenshot DIR". Anything else is bad usage.
+// (-platform NAME, -style NAME, -reverse, ...), "--version", "--screenshot
+// DIR", and at most one profile file to open. Anything else is bad usage.
 EditorOptions parseEditorOptions(const std::vector<std::string>& arguments);
 
 // Installs the editor's texts of the locale's language and Qt's own texts for
@@ -43,7 +44,8 @@ Start claimSingleInstance(platform::SingleInstance& instance);
 // page, as PNG files into the directory; false when one could not be written.
 bool writeScreenshots(CProfileSheet& sheet, const QString& directory);
 
-// Runs the editor's windows; the options have been checked.
+// Runs the editor's windows; the options have been checked. A profile file of
+// the options is opened in the sheet, or handed to the running editor.
 int runEditorWindows(int argc, char** argv, const EditorOptions& options,
                      EditingPageFactory factory);
 

@@ -31,6 +31,9 @@ inline constexpr int kSaveFailedId = 2101;
 inline constexpr int kDeleteFailedId = 2102;
 inline constexpr int kImportFailedId = 2103;
 inline constexpr int kExportFailedId = 2104;
+// A profile file opened from outside the editor (its command line, the file manager).
+inline constexpr int kImportOpenedId = 2105; // outside the profile directory: import it?
+inline constexpr int kNotAProfileId = 2106;
 inline constexpr int kApplicationTitleId = 57344; // "ADSL Profile Editor"
 // The prompts of the numeric fields (VPI, VCI, MTU); %1 and %2 are the bounds.
 inline constexpr int kEnterPositiveIntegerId = 61440;

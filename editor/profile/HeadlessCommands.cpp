@@ -49,13 +49,19 @@ int list(const std::string& directory, std::ostream& out, std::ostream& err, pla
 } // namespace
 
 void printHeadlessUsage(std::ostream& err) {
-    err << "usage: profilekit [show FILE | upgrade FILE | list DIR | --help | --version]\n"
-           "  show FILE     print the profile read from FILE as JSON\n"
-           "  upgrade FILE  read FILE and save it as the editor does\n"
-           "  list DIR      print the listable profiles of DIR, one per line\n"
-           "  --help        print this help\n"
-           "  --version     print the editor's version\n"
-           "  --screenshot DIR  write the editor's pages and dialogs as PNG files into DIR\n"
+    err << "usage: profilekit [FILE.ins | show FILE | upgrade FILE | list DIR]\n"
+           "       profilekit --screenshot DIR | --help | --version\n"
+           "  FILE.ins          open the editor on that profile: selected when it is in\n"
+           "                    the profile folder, else offered for import; a running\n"
+           "                    editor takes it over\n"
+           "  show FILE         print the profile read from FILE as JSON\n"
+           "  upgrade FILE      read FILE and save it as the editor does\n"
+           "  list DIR          print the listable profiles of DIR, one per line\n"
+           "  --screenshot DIR  write the sheet, each page and the dialogs as PNG files\n"
+           "                    into DIR, without a display\n"
+           "  --help            print this help\n"
+           "  --version         print the editor's version\n"
+           "The window toolkit's own options (-style NAME, -platform NAME, ...) are taken.\n"
            "Without a command the profile editor opens.\n";
 }
 
@@ -73,10 +79,10 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
     const bool known = command == "show" || command == "upgrade" || command == "list";
-    if (!known || arguments.size() != 2) {
-        if (!known) {
-            err << "profilekit: unknown command: " << command << "\n";
-        }
+    if (!known) {
+        return std::nullopt; // a profile file for the editor's windows
+    }
+    if (arguments.size() != 2) {
         printHeadlessUsage(err);
         return kExitUsage;
     }

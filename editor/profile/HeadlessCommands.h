@@ -17,8 +17,8 @@ namespace profile {
 
 // Runs the command named by the first argument (the program name left out).
 // nullopt when the arguments are not a headless command, so the caller opens
-// the editor's windows instead: no arguments, or a first argument that is an
-// option ("-..."), which belongs to the window toolkit.
+// the editor's windows instead: no arguments, a first argument that is an
+// option ("-..."), which belongs to the window toolkit, or a profile file.
 std::optional<int> runHeadlessCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                       std::ostream& err,
                                       platform::FileSystem& files = platform::FileSystem::standard());

@@ -28,7 +28,19 @@ constexpr int kBadUsage = 2;
 void printUsage(std::FILE* out) {
     std::fputs("usage: control APPLET.cpl\n"
                "       control --list [APPLET.cpl ...]\n"
-               "       control --run-once\n",
+               "       control --run-once\n"
+               "       control --help | --version\n"
+               "The control-panel host: opens a control-panel applet of the suite, such as\n"
+               "linkpanel.cpl (the ADSL modem panel), from the suite's library folder.\n"
+               "\n"
+               "  APPLET.cpl             load the applet and open it (a name or a path)\n"
+               "  --list [APPLET.cpl]    print each applet's name and information, for the\n"
+               "                         applets named or every applet in the library folder\n"
+               "  --run-once             run and remove the user's RunOnce commands (at log-on)\n"
+               "  --help                 this text\n"
+               "  --version              the version of the suite\n"
+               "\n"
+               "Exit status: 0 on success, 1 when an applet cannot be loaded, 2 on bad usage.\n",
                out);
 }
 
@@ -122,6 +134,10 @@ int main(int argc, char** argv) {
     const std::string& first = arguments.front();
     if (first == "--help" || first == "-h") {
         printUsage(stdout);
+        return 0;
+    }
+    if (first == "--version") {
+        std::printf("control %s\n", CONTROL_VERSION);
         return 0;
     }
     if (first == "--list") {

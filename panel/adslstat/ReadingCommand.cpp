@@ -23,7 +23,20 @@ struct Options {
 
 void printUsage(std::FILE* out) {
     std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n"
-               "       adslstat oam VPI/VCI [--seconds N]\n",
+               "       adslstat oam VPI/VCI [--seconds N]\n"
+               "       adslstat --help | --version\n"
+               "Prints what the ADSL modem panel's pages show: state, rates, line data,\n"
+               "error counters, defects, far-end identity and firmware.\n"
+               "\n"
+               "  --json             one reading as JSON\n"
+               "  --watch [SECONDS]  a reading every SECONDS (default 1) until Ctrl-C\n"
+               "  oam VPI/VCI        the ATM OAM F5 loopback test on a circuit, for\n"
+               "    --seconds N      N seconds (see adslstat oam --help)\n"
+               "  --help             this text\n"
+               "  --version          the version of the suite\n"
+               "\n"
+               "Exit status: 0 on success, 1 when the modem library cannot be loaded, 2 on bad\n"
+               "usage.\n",
                out);
 }
 
@@ -37,7 +50,7 @@ bool parseSeconds(const char* text, double& seconds) {
     return true;
 }
 
-// 0 when the options were read, -1 after --help, else the exit status.
+// 0 when the options were read, -1 after --help or --version, else the exit status.
 int parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -54,6 +67,9 @@ int parseOptions(int argc, char** argv, Options& options) {
             }
         } else if (argument == "--help" || argument == "-h") {
             printUsage(stdout);
+            return -1;
+        } else if (argument == "--version") {
+            std::printf("adslstat %s\n", ADSLSTAT_VERSION);
             return -1;
         } else {
             std::fprintf(stderr, "adslstat: unknown argument: %s\n", argument.c_str());

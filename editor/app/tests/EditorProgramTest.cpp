@@ -16,6 +16,7 @@ TEST(EditorOptions, ToolkitOptionsRunTheEditorAndOthersAreRefused) {
     struct Case {
         std::vector<std::string> arguments;
         Kind kind;
+        std::string file = {};
     };
     const Case cases[] = {
         {{}, Kind::Run},
@@ -27,11 +28,16 @@ TEST(EditorOptions, ToolkitOptionsRunTheEditorAndOthersAreRefused) {
         {{"-platform"}, Kind::BadUsage},
         {{"--frobnicate"}, Kind::BadUsage},
         {{"-reverse=1"}, Kind::BadUsage},
-        {{"-style", "fusion", "extra"}, Kind::BadUsage},
+        // One profile file, among the toolkit's options or not.
+        {{"Provider.ins"}, Kind::Run, "Provider.ins"},
+        {{"-style", "fusion", "/tmp/a b.ins"}, Kind::Run, "/tmp/a b.ins"},
+        {{"a.ins", "b.ins"}, Kind::BadUsage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        EXPECT_EQ(parseEditorOptions(c.arguments).kind, c.kind);
+        const EditorOptions options = parseEditorOptions(c.arguments);
+        EXPECT_EQ(options.kind, c.kind);
+        EXPECT_EQ(options.file, c.file);
     }
 }
 

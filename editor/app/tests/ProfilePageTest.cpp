@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -405,6 +406,83 @@ TEST_F(ProfilePageTest, FailedImportIsReportedAndTheOthersStillCome) {
     EXPECT_TRUE(messages.shown[1].text.contains("y.ins"));
     EXPECT_EQ(directory.read("y.ins"), "not listed, but in the way\n");
     EXPECT_EQ(files_(), (QStringList{"x.ins"}));
+}
+
+// A profile opened from outside the editor (its command line, the file manager).
+TEST_F(ProfilePageTest, OpenedFileOfTheDirectoryIsSelectedAfterTheSavePrompt) {
+    directory.writeProfile("a.ins", "A", {"Internet"});
+    directory.writeProfile("b.ins", "B", {"Net"});
+    open();
+    state.model().ServiceName = "A, edited";
+    state.markModified(true);
+    messages.answers = {true}; // save the modifications first
+    // Named through a detour, as a file manager may.
+    const QString folder = directory.dir.path();
+    const QString detour = folder + "/../" + QFileInfo(folder).fileName() + "/b.ins";
+    EXPECT_EQ(page->openProfileFile(detour), CProfilePage::OpenOutcome::Selected);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Do you want to save"));
+    EXPECT_TRUE(directory.read("a.ins").contains("A, edited"));
+    EXPECT_EQ(fileList()->currentRow(), 1);
+    EXPECT_EQ(state.model().circuits[0].name, "Net");
+    EXPECT_EQ(title, QStringLiteral("ADSL Profile Editor - b.ins - B"));
+
+    // Opening the selected profile again changes nothing and asks nothing.
+    state.markModified(true);
+    EXPECT_EQ(page->openProfileFile(directory.path("b.ins")), CProfilePage::OpenOutcome::Selected);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(state.modified());
+}
+
+TEST_F(ProfilePageTest, OpenedFileFromElsewhereIsImportedOnlyWhenTheUserAgrees) {
+    directory.writeProfile("a.ins", "A");
+    ProfileDirectory source;
+    source.writeProfile("z.ins", "Zed", {"Video"});
+    open();
+
+    messages.answers = {false};
+    EXPECT_EQ(page->openProfileFile(source.path("z.ins")), CProfilePage::OpenOutcome::NotImported);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_TRUE(messages.shown[0].text.endsWith(source.path("z.ins")));
+    EXPECT_FALSE(directory.exists("z.ins"));
+    EXPECT_EQ(state.model().ServiceName, "A");
+
+    messages.answers = {true};
+    EXPECT_EQ(page->openProfileFile(source.path("z.ins")), CProfilePage::OpenOutcome::Imported);
+    EXPECT_EQ(directory.read("z.ins"), source.read("z.ins"));
+    EXPECT_EQ(files_(), (QStringList{"a.ins", "z.ins"}));
+    EXPECT_EQ(fileList()->currentRow(), 1);
+    EXPECT_EQ(state.model().circuits[0].name, "Video");
+}
+
+TEST_F(ProfilePageTest, OpenedFileThatIsNoProfileOrADuplicateIsRefused) {
+    directory.writeProfile("a.ins", "A");
+    directory.write("tex.ins", "%% a TeX installation script\n\\input docstrip\n");
+    ProfileDirectory source;
+    source.writeProfile("A.INS", "Another A");
+    source.write("old.ins", "[BroadbandInsFormat]\nScriptVersion=0.9\nServiceName=\"old\"\n");
+    open();
+    const QByteArray listed = directory.read("a.ins");
+
+    for (const QString& path :
+         {directory.path("tex.ins"), source.path("old.ins"), source.path("missing.ins")}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.shown.clear();
+        EXPECT_EQ(page->openProfileFile(path), CProfilePage::OpenOutcome::Refused);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(messages.shown[0].text.startsWith("This file is not a configuration file"));
+    }
+
+    messages.shown.clear();
+    messages.answers = {true};
+    EXPECT_EQ(page->openProfileFile(source.path("A.INS")), CProfilePage::OpenOutcome::Refused);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Duplicate file name\n\nA.INS"));
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Stop);
+    EXPECT_EQ(directory.read("a.ins"), listed);
+    EXPECT_EQ(files_(), (QStringList{"a.ins"}));
 }
 
 TEST_F(ProfilePageTest, ExportCopiesTheSavedFileOverTheTarget) {

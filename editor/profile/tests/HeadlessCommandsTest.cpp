@@ -129,9 +129,11 @@ TEST(HeadlessCommands, ListPrintsNameTabDescriptionInListOrder) {
 TEST(HeadlessCommands, UsageAndFallThroughToTheWindows) {
     EXPECT_EQ(run({}).status, std::nullopt);
     EXPECT_EQ(run({"-platform", "offscreen"}).status, std::nullopt);
+    // Any other word is a profile file the editor opens (the editor checks the rest).
+    EXPECT_EQ(run({"Provider.ins"}).status, std::nullopt);
     EXPECT_EQ(run({"--help"}).status, 0);
     for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"show"}, {"upgrade", "a", "b"}, {"list"}, {"frobnicate", "x"}}) {
+             {"show"}, {"upgrade", "a", "b"}, {"list"}, {"list", "a", "b"}}) {
         const CommandRun bad = run(arguments);
         EXPECT_EQ(bad.status, 2) << arguments.front();
         EXPECT_NE(bad.err.find("usage"), std::string::npos);

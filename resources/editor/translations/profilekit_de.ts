@@ -256,6 +256,22 @@
 %s</translation>
     </message>
     <message>
+        <source>This configuration file is not in the configuration folder. Do you want to import it?
+
+%s</source>
+        <translation>Diese Konfigurationsdatei liegt nicht im Konfigurationsordner. Möchten Sie sie importieren?
+
+%s</translation>
+    </message>
+    <message>
+        <source>This file is not a configuration file that can be opened.
+
+%s</source>
+        <translation>Diese Datei ist keine Konfigurationsdatei, die geöffnet werden kann.
+
+%s</translation>
+    </message>
+    <message>
         <source>ADSL Profile Editor</source>
         <translation>ADSL-Profileditor</translation>
     </message>

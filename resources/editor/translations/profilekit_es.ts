@@ -256,6 +256,22 @@
 %s</translation>
     </message>
     <message>
+        <source>This configuration file is not in the configuration folder. Do you want to import it?
+
+%s</source>
+        <translation>Este archivo de configuración no está en la carpeta de configuración. ¿Desea importarlo?
+
+%s</translation>
+    </message>
+    <message>
+        <source>This file is not a configuration file that can be opened.
+
+%s</source>
+        <translation>Este archivo no es un archivo de configuración que se pueda abrir.
+
+%s</translation>
+    </message>
+    <message>
         <source>ADSL Profile Editor</source>
         <translation>Editor de perfiles ADSL</translation>
     </message>

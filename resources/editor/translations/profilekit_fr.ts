@@ -256,6 +256,22 @@
 %s</translation>
     </message>
     <message>
+        <source>This configuration file is not in the configuration folder. Do you want to import it?
+
+%s</source>
+        <translation>Ce fichier de configuration ne se trouve pas dans le dossier de configuration. Voulez-vous l'importer ?
+
+%s</translation>
+    </message>
+    <message>
+        <source>This file is not a configuration file that can be opened.
+
+%s</source>
+        <translation>Ce fichier n'est pas un fichier de configuration qui peut être ouvert.
+
+%s</translation>
+    </message>
+    <message>
         <source>ADSL Profile Editor</source>
         <translation>Éditeur de profils ADSL</translation>
     </message>

@@ -256,6 +256,22 @@
 %s</translation>
     </message>
     <message>
+        <source>This configuration file is not in the configuration folder. Do you want to import it?
+
+%s</source>
+        <translation>Questo file di configurazione non si trova nella cartella di configurazione. Importarlo?
+
+%s</translation>
+    </message>
+    <message>
+        <source>This file is not a configuration file that can be opened.
+
+%s</source>
+        <translation>Questo file non è un file di configurazione che si possa aprire.
+
+%s</translation>
+    </message>
+    <message>
         <source>ADSL Profile Editor</source>
         <translation>Editor di profili ADSL</translation>
     </message>
