@@ -28,6 +28,16 @@ class HistoryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// The file is there but is no usable history database.
+class HistoryCorrupt : public HistoryError {
+public:
+    using HistoryError::HistoryError;
+};
+// Another process writes this database already.
+class HistoryLocked : public HistoryError {
+public:
+    using HistoryError::HistoryError;
+};
 
 class HistoryStore {
 public:
@@ -48,8 +58,9 @@ public:
     // Bins whose start lies in [since, until); BinSize::Raw gives none.
     std::vector<Bin> readBins(BinSize size, Millis since, Millis until) const;
     std::vector<Event> readEvents(Millis since, Millis until) const;
-    // The newest sample, if any.
+    // The newest sample, and the newest one in showtime, if any.
     std::optional<Sample> lastSample() const;
+    std::optional<Sample> lastShowtimeSample() const;
 
     // Writing (Mode::Write only), each call one transaction: the sample, the
     // events it brought and its contributions to the bins.
@@ -64,9 +75,12 @@ public:
 private:
     void setUpSchema();
 
+    std::optional<Sample> querySample(const char* sql) const;
+
     std::string path_;
     Mode mode_;
     sqlite3* db_ = nullptr;
+    int lockFd_ = -1;
 };
 
 // The history database of this user: $XDG_STATE_HOME/zephrix-adsl/history.sqlite,
