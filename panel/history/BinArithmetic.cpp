@@ -10,8 +10,9 @@ namespace {
 constexpr double kTicksPerSecond = 1.0e7;
 constexpr std::int32_t kListening = 2;
 constexpr std::int32_t kFastRetrain = 8;
-// The CRC counters among the twelve: near and far end, fast and interleaved.
-constexpr std::size_t kCrcCounters[] = {2, 3, 8, 9};
+// The CRC counters among the twelve (near end fast FEC, CRC, HEC, near end
+// interleaved FEC, CRC, HEC, then the far end): both ends, both channels.
+constexpr std::size_t kCrcCounters[] = {1, 4, 7, 10};
 
 double seconds(Millis millis) {
     return static_cast<double>(millis) / 1000.0;

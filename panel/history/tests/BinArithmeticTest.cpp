@@ -85,6 +85,18 @@ TEST(AccountSample, CountsAWrapWithinOneLink) {
     EXPECT_TRUE(t.events.empty());
 }
 
+TEST(AccountSample, SecondsWithErrorsCountTheCrcErrorsOfEitherEnd) {
+    Sample before = sample(9, 10, 100);
+    Sample after = sample(9, 40, 130);
+    after.counters[0] = 5000; // near end fast FEC: corrected, no errored second
+    after.counters[4] = 2;    // near end interleaved CRC
+    after.counters[7] = 1;    // far end fast CRC
+    after.counters[11] = 9;   // far end interleaved HEC
+    const Totals t = run({before, after});
+    EXPECT_DOUBLE_EQ(t.quarters.erroredSeconds, 3.0);
+    EXPECT_EQ(t.quarters.counterDeltas[0], 5000u);
+}
+
 TEST(AccountSample, ABinThatSpansARetrainCountsTheRestartAndOnlyTheTimeUp) {
     // Up at 10 s and 20 s (counter 500), restarting at 30 s, training at 40 s,
     // up again at 50 s for 5 s, the counters started afresh at 20.
