@@ -114,7 +114,9 @@ std::unique_ptr<history::HistoryStore> openForWriting(const std::string& path) {
         } catch (const history::HistoryCorrupt& error) {
             const std::string aside = history::moveAsideCorrupt(path);
             if (attempt > 0 || aside.empty()) {
-                std::fprintf(stderr, "adslstat record: %s\n", error.what());
+                std::fprintf(stderr,
+                             "adslstat record: %s is damaged (%s) and cannot be moved aside\n",
+                             path.c_str(), error.what());
                 return nullptr;
             }
             std::fprintf(stderr,

@@ -256,7 +256,7 @@ HistoryStore::HistoryStore(const std::string& path, Mode mode) : path_(path), mo
             ::close(lockFd_);
         }
         if (corruptCode(rc)) {
-            throw HistoryCorrupt(path + ": " + message);
+            throw HistoryCorrupt(message);
         }
         throw HistoryError("cannot open " + path + ": " + message);
     }
@@ -296,7 +296,7 @@ void HistoryStore::setUpSchema() {
         }
         sqlite3_finalize(check);
         if (corruptCode(rc) || (rc == SQLITE_ROW && verdict != "ok")) {
-            throw HistoryCorrupt(path_ + ": " + (verdict.empty() ? sqlite3_errmsg(db_) : verdict));
+            throw HistoryCorrupt(verdict.empty() ? sqlite3_errmsg(db_) : verdict);
         }
     }
     int version = 0;
