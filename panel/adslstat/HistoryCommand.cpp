@@ -11,6 +11,7 @@
 #include "panel/modem/Conversions.h"
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace adslstat {
@@ -359,7 +360,9 @@ int readMain(const char* command, const std::vector<std::string>& arguments, boo
                                : options.bins == history::BinSize::Day ? 30 * kDay
                                                                        : kDay;
     Millis since = now - defaultSpan;
-    Millis until = now + 1000;
+    // Without --until, everything after --since (a line run on a fast clock
+    // may have stamped samples ahead of this clock).
+    Millis until = std::numeric_limits<Millis>::max();
     for (const auto& [text, target] :
          {std::pair{&options.since, &since}, {&options.until, &until}}) {
         if (!*text) {

@@ -21,7 +21,9 @@ namespace history {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 1: the samples' fields in columns of their own (never released);
+// 2: packed into one column.
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyMillis = 5000;
 constexpr Millis kDayMillis = 24LL * 3600 * 1000;
 
@@ -348,6 +350,9 @@ void HistoryStore::setUpSchema() {
         if (query.step()) {
             version = static_cast<int>(query.integer(0));
         }
+    }
+    if (version == 1) {
+        throw HistoryCorrupt("a history of an unreleased development layout");
     }
     if (version > kSchemaVersion) {
         throw HistoryError(path_ + " was written by a newer version (schema " +
