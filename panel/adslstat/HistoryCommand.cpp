@@ -237,7 +237,9 @@ std::string eventsText(const std::vector<history::Event>& events, HistoryFormat 
             return linkpanel::modemStateText(e.previous) + " -> " +
                    linkpanel::modemStateText(e.code);
         case history::EventKind::Retrain:
-            return "the line left SHOWTIME_L0 and trains again";
+            return e.code == history::kShowtime
+                       ? std::string("the line trained again between two samples")
+                       : "the line left SHOWTIME_L0 for " + linkpanel::modemStateText(e.code);
         case history::EventKind::Failure:
             return linkpanel::lastFailureText(e.code, e.previous);
         case history::EventKind::Gap:
