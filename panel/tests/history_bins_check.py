@@ -5,8 +5,9 @@ compares them with the bins the recorder stored.
     history_bins_check.py RAW.csv QUARTERS.csv
 
 RAW.csv is `adslstat history --bins raw --format csv`, QUARTERS.csv the same
-with --bins 15min. Counter deltas: growth as is, a fall on the same link is a
-16-bit wrap, a fall after a retrain a fresh count. Prints the totals and exits
+with --bins 15min. Counter deltas: modulo 65536, unless after a retrain most of
+the counters that had counted anything fell (a modem that starts afresh at
+link up), which makes each delta the new value. Prints the totals and exits
 1 on the first bin that differs."""
 
 import csv
@@ -59,12 +60,16 @@ def main(raw_path, quarter_path):
                 passed = t - seconds(last_up["time"])
                 was_up = previous is not None and int(previous["modemState"]) == 9
                 unseen = was_up and connected < int(last_up["timeConnectedTicks"]) / 1e7 + passed / 2
-                afresh = unseen or not was_up
                 here["retrains"] += 1 if unseen else 0
+                # After a retrain the counters began afresh if most of those
+                # that had counted anything fell; otherwise a fall is a wrap.
+                counted = [n for n in COUNTERS if int(last_up[n]) > 0]
+                fell = [n for n in counted if int(row[n]) < int(last_up[n])]
+                afresh = (unseen or not was_up) and 2 * len(fell) > len(counted)
                 crc = 0
                 for name in COUNTERS:
                     before, after = int(last_up[name]), int(row[name])
-                    delta = after - before if after >= before else (after if afresh else after + 65536 - before)
+                    delta = after if afresh else (after - before) % 65536
                     here["counters"][name] += delta
                     crc += delta if name in CRC else 0
                 if previous is not None:
@@ -102,11 +107,11 @@ def main(raw_path, quarter_path):
                 return 1
         totals["retrains"] += mine["retrains"]
         totals["fec"] += mine["counters"]["nearFecInterleaved"] + mine["counters"]["nearFecFast"]
-    for a, b in zip(samples, samples[1:]):
-        if int(a["modemState"]) == 9 and int(b["modemState"]) == 9:
-            totals["wraps"] += sum(int(b[n]) < int(a[n]) for n in COUNTERS)
+    up = [row for row in samples if int(row["modemState"]) == 9]
+    for a, b in zip(up, up[1:]):
+        totals["wraps"] += sum(int(b[n]) < int(a[n]) for n in COUNTERS)
     print(f"{len(samples)} samples, {len(bins)} bins agree: {totals['retrains']} retrains, "
-          f"{totals['fec']} near-end FEC, {totals['wraps']} counter falls between showtime samples")
+          f"{totals['fec']} near-end FEC, {totals['wraps']} counter wraps")
     return 0
 
 
