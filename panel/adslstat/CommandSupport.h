@@ -3,6 +3,7 @@
 #include "panel/modem/DynamicModemLibrary.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace adslstat {
 
@@ -19,5 +20,8 @@ void catchInterrupts();
 bool interrupted();
 // Sleeps for the duration or until interrupted, whichever comes first.
 void sleepUnlessInterrupted(std::chrono::duration<double> duration);
+
+// The useISDN setting of the machine, as the Line page shows it.
+std::int32_t useIsdnSetting();
 
 } // namespace adslstat

@@ -3,8 +3,6 @@
 #include "AdslstatReport.h"
 #include "CommandSupport.h"
 #include "InformationSection.h"
-#include "panel/core/PanelSettings.h"
-#include "platform/settings/RegFileSettingsStore.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +22,10 @@ struct Options {
 void printUsage(std::FILE* out) {
     std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n"
                "       adslstat oam VPI/VCI [--seconds N]\n"
+               "       adslstat record [--database FILE] [--interval SECONDS] ...\n"
+               "       adslstat history [--since WHEN] [--until WHEN] [--bins raw|15min|1day]\n"
+               "                        [--format text|csv|json]\n"
+               "       adslstat events [--since WHEN] [--until WHEN] [--format text|csv|json]\n"
                "       adslstat --help | --version\n"
                "Prints what the ADSL modem panel's pages show: state, rates, line data,\n"
                "error counters, defects, far-end identity and firmware.\n"
@@ -32,6 +34,10 @@ void printUsage(std::FILE* out) {
                "  --watch [SECONDS]  a reading every SECONDS (default 1) until Ctrl-C\n"
                "  oam VPI/VCI        the ATM OAM F5 loopback test on a circuit, for\n"
                "    --seconds N      N seconds (see adslstat oam --help)\n"
+               "  record             sample the line into the history database until Ctrl-C\n"
+               "                     (see adslstat record --help)\n"
+               "  history            the recorded samples or their 15-minute or daily bins\n"
+               "  events             the recorded state changes, retrains and failures\n"
                "  --help             this text\n"
                "  --version          the version of the suite\n"
                "\n"
@@ -78,11 +84,6 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
     }
     return 0;
-}
-
-std::int32_t useIsdnSetting() {
-    const auto store = platform::openSystemSettings();
-    return linkpanel::readPanelSettings(*store).useIsdn;
 }
 
 void printReading(modem::ModemLibrary& library, AdslstatReport& report, const Options& options,

@@ -4,9 +4,13 @@
 //   adslstat --json             one reading as JSON
 //   adslstat --watch [SECONDS]  a reading every SECONDS (default 1), in place
 //   adslstat oam VPI/VCI [--seconds N]  the OAM F5 loopback test on a circuit
+//   adslstat record             samples the line into the history database
+//   adslstat history, events    what the history holds
 
+#include "HistoryCommand.h"
 #include "OamCommand.h"
 #include "ReadingCommand.h"
+#include "RecordCommand.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +18,15 @@
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "oam") {
         return adslstat::oamMain(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "record") {
+        return adslstat::recordMain(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "history") {
+        return adslstat::historyMain(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "events") {
+        return adslstat::eventsMain(std::vector<std::string>(argv + 2, argv + argc));
     }
     return adslstat::runReading(argc, argv);
 }
