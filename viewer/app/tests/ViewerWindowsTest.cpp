@@ -306,23 +306,28 @@ TEST(ViewerApp, SecondCopyBringsTheRunningOneForward) {
     EXPECT_EQ(app.claimSingleInstance(first), CChartApp::Start::Failed);
 }
 
-TEST(ViewerApp, CommandLineOpensAFileOrTakesASnapshot) {
+TEST(ViewerApp, CommandLineOpensFilesOrTakesASnapshot) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a.cht"));
+    const QString other = dir.filePath(QStringLiteral("b.cht"));
     std::string error;
     ASSERT_TRUE(writeChtFile(file.toStdString(), testing::realisticSnapshot(), error));
+    ASSERT_TRUE(writeChtFile(other.toStdString(), testing::realisticSnapshot(), error));
     CChartApp app;
     CMainFrame& frame = app.createMainFrame(nullptr);
-    frame.setMessageSink([](const QString&) {});
-    bool endAfter = true;
+    QStringList messages;
+    frame.setMessageSink([&messages](const QString& text) { messages << text; });
     // No argument: New, which finds no modem library here; the program goes on.
-    EXPECT_TRUE(app.processCommandLine({}, endAfter));
-    EXPECT_FALSE(endAfter);
+    EXPECT_TRUE(app.openCommandLineFiles({}));
     EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(app.processCommandLine({file}, endAfter));
+    EXPECT_TRUE(app.openCommandLineFiles({file}));
     EXPECT_EQ(windowTitles(frame).size(), 3);
-    // A file that cannot be opened ends the program.
-    EXPECT_FALSE(app.processCommandLine({dir.filePath("missing.cht")}, endAfter));
+    // Each file opens; one that cannot be opened is told and the others stay.
+    EXPECT_TRUE(app.openCommandLineFiles({dir.filePath("missing.cht"), other}));
+    EXPECT_EQ(frame.documents().size(), 2);
+    EXPECT_EQ(messages.size(), 1);
+    // Nothing opened at all ends the program.
+    EXPECT_FALSE(app.openCommandLineFiles({dir.filePath("missing.cht")}));
 }
 
 TEST(ViewerApp, WindowTextsFollowTheUserLanguage) {
