@@ -13,6 +13,8 @@
 #include "viewer/model/HeadlessCommand.h"
 #include "viewer/model/ReportText.h"
 
+#include <clocale>
+#include <cstdio>
 #include <sstream>
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -200,6 +203,41 @@ TEST_F(ViewerWindows, CopyPutsTheTableOfTheActiveChartOnTheClipboard) {
         EXPECT_EQ(copied.substr(0, copied.find('\n')),
                   kind == ChartKind::Power ? "line.cht - Power" : "line.cht - Carrier Load");
     }
+}
+
+// The windowing library puts the user's locale into the C library; under a
+// German one printf writes "6,0". The report window and the clipboard keep
+// their fixed formats.
+TEST_F(ViewerWindows, FixedFormatsKeepAPeriodUnderAGermanLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 6.0);
+    EXPECT_STREQ(probe, "6,0");
+
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    const QString report = document->reportView->toPlainText();
+    static const QRegularExpression halfDb(
+        QStringLiteral("\\n(Noise Margin|Attenuation|Output Power) \\(dBm?\\) +:\\t"
+                       "-?\\d+\\.\\d\\t-?\\d+\\.\\d\\n"));
+    EXPECT_EQ(report.count(halfDb), 3) << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1Char(',')));
+
+    frame->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(document->powerView->parentWidget()));
+    QApplication::clipboard()->clear();
+    frame->action(Command::Copy)->trigger();
+    const QStringList rows = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GT(rows.size(), 42);
+    EXPECT_TRUE(rows[42].startsWith(QStringLiteral("172.5000\t"))) << rows[42].toStdString();
+    static const QRegularExpression row(QStringLiteral("^\\d+\\.\\d{4}(\\t-?\\d+\\.\\d{3}){3}$"));
+    EXPECT_TRUE(row.match(rows[42]).hasMatch()) << rows[42].toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(QLatin1Char(',')));
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), commandOutput(ChartKind::Power));
 }
 
 TEST(ViewerClipboard, TextIsBoundedByTheBlockAndAMissingClipboardIsReported) {
