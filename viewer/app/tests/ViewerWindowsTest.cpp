@@ -24,6 +24,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -147,16 +150,82 @@ TEST_F(ViewerWindows, FailedNewLeavesTheFrameAsItWasAndSaysWhy) {
     EXPECT_EQ(windowTitles(lineDown).first(), "Line1 - Carrier Load");
 }
 
+// The tool bar in its order; a null entry is a separator.
+QList<QAction*> toolBarOrder(const CMainFrame& frame) {
+    QList<QAction*> order;
+    for (QAction* action : frame.toolBar()->actions()) {
+        order << (action->isSeparator() ? nullptr : action);
+    }
+    return order;
+}
+
+TEST_F(ViewerWindows, ToolBarGreysWhatDoesNotApplyAndKeepsItsOrder) {
+    const QList<QAction*> expected = {
+        frame->action(Command::New),   frame->action(Command::NewReportWindow),
+        frame->action(Command::Open),  frame->action(Command::Close),
+        frame->action(Command::Save),  nullptr,
+        frame->action(Command::Copy),  nullptr,
+        frame->action(Command::Print), nullptr,
+        frame->action(Command::About)};
+    const Command buttons[] = {Command::New,  Command::NewReportWindow, Command::Open,
+                               Command::Close, Command::Save,           Command::Copy,
+                               Command::Print, Command::About};
+    // What is enabled, button by button in the order above.
+    const auto enabled = [this, &buttons] {
+        QString states;
+        for (Command command : buttons) {
+            QWidget* button = frame->toolBar()->widgetForAction(frame->action(command));
+            EXPECT_TRUE(button != nullptr && button->isVisible()) << static_cast<int>(command);
+            states += frame->action(command)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return states;
+    };
+    const auto fileMenuCommands = [this] {
+        QStringList texts;
+        for (QAction* action : frame->fileMenu()->actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                texts << action->text();
+            }
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+
+    EXPECT_EQ(toolBarOrder(*frame), expected);
+    EXPECT_EQ(enabled(), "10100001"); // no document: New, Open, About
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|P&rint Setup...|E&xit");
+
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    frame->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(document->carrierLoadView->parentWidget()));
+    EXPECT_EQ(enabled(), "10111111"); // a chart window; the report is open already
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|&Print...|"
+                                  "Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|E&xit");
+    windowTitled(*frame, "line.cht - Report")->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(enabled(), "11111111");
+
+    frame->action(Command::NewReportWindow)->trigger();
+    ASSERT_NE(document->reportView, nullptr);
+    EXPECT_EQ(frame->activeDocument(), document);
+    EXPECT_EQ(enabled(), "10111111"); // the report window
+    EXPECT_EQ(toolBarOrder(*frame), expected);
+
+    frame->fileClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(enabled(), "10100001");
+}
+
 TEST_F(ViewerWindows, NewWindowCommandsAreEnabledForMissingKindsOnly) {
     QAction* load = frame->action(Command::NewCarrierLoadWindow);
     QAction* power = frame->action(Command::NewPowerWindow);
     QAction* report = frame->action(Command::NewReportWindow);
     EXPECT_FALSE(load->isEnabled() || power->isEnabled() || report->isEnabled());
-    EXPECT_FALSE(frame->action(Command::Close)->isVisible()); // the menu of an empty frame
 
     CChartDoc* document = frame->openDocumentFile(file);
     ASSERT_NE(document, nullptr);
-    EXPECT_TRUE(frame->action(Command::Close)->isVisible());
     EXPECT_FALSE(load->isEnabled() || power->isEnabled() || report->isEnabled());
 
     windowTitled(*frame, "line.cht - Report")->close();
