@@ -137,6 +137,7 @@ private:
     void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
     bool saveDocument(CChartDoc& document, const QString& path);
     void showMessage(const QString& text);
+    void forgetPageRange();
 
     void createActions();
     void createMenus();
