@@ -4,6 +4,7 @@
 #include "ChartRenderer.h"
 #include "ClipboardExport.h"
 #include "QPainterCanvas.h"
+#include "StringTable.h"
 #include "viewer/model/DocumentTitle.h"
 #include "viewer/model/TableText.h"
 
@@ -18,6 +19,9 @@ CChartView::CChartView(CChartDoc& document, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(true);
     setMinimumSize(200, 150);
+    for (std::size_t k = 0; k < legendTexts_.size(); ++k) {
+        legendTexts_[k] = viewer::tableText(settings().legendTexts[k]).toStdString();
+    }
     if (kind_ == ChartKind::Power) {
         document_.powerView = this;
     } else {
@@ -42,7 +46,7 @@ const ChartSettings& CChartView::settings() const {
 }
 
 void CChartView::updateFromDocument() {
-    windowTitle_ = chartWindowTitle(document_.title().toStdString(), kind_);
+    windowTitle_ = (document_.title() + viewer::tableText(settings().windowSuffix)).toStdString();
     const QString title = QString::fromStdString(windowTitle_);
     setWindowTitle(title);
     if (QWidget* frame = parentWidget()) {
@@ -51,12 +55,13 @@ void CChartView::updateFromDocument() {
 }
 
 void CChartView::draw(Canvas& canvas, const Rect& frame) const {
-    drawChart(canvas, {settings(), series_, windowTitle_}, frame, false);
+    drawChart(canvas, {settings(), series_, windowTitle_, &legendTexts_}, frame, false);
 }
 
 void CChartView::drawPrinted(Canvas& canvas) const {
     const PrintedChartPlace place = printedChartPlace(kind_);
-    drawChart(canvas, {settings(), series_, windowTitle_}, place.frame, true, place.titleOrigin);
+    drawChart(canvas, {settings(), series_, windowTitle_, &legendTexts_}, place.frame, true,
+              place.titleOrigin);
 }
 
 std::string CChartView::tableText() const {

@@ -5,6 +5,7 @@
 // series once and draws them with the shared chart drawing.
 
 #include "Canvas.h"
+#include "ChartRenderer.h"
 #include "viewer/model/ChartSeries.h"
 
 #include <string>
@@ -53,6 +54,7 @@ private:
     ChartKind kind_;
     ChartSeries series_;
     std::string windowTitle_;
+    LegendTexts legendTexts_; // in the user's language
 };
 
 } // namespace viewer

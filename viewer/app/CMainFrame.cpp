@@ -7,6 +7,7 @@
 #include "CReportView.h"
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
+#include "StringTable.h"
 
 #include <optional>
 #include <string>
@@ -42,9 +43,6 @@ namespace viewer {
 
 namespace {
 
-const QString kFileFilters = QStringLiteral(
-    "ADSL Modem Operational Data (*.cht);;ADSL Modem Operational Data (*.txt) (*.cht)");
-
 CChartDoc* documentOf(QMdiSubWindow* window) {
     if (window == nullptr) {
         return nullptr;
@@ -63,7 +61,7 @@ CChartDoc* documentOf(QMdiSubWindow* window) {
 CMainFrame::CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* settings,
                        QWidget* parent)
     : QMainWindow(parent), library_(library), recentFiles_(settings) {
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(applicationTitle());
     setObjectName(QStringLiteral("CMainFrame"));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -477,7 +475,7 @@ void CMainFrame::fileOpen() {
     QFileDialog dialog(this, tr("Open"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilters(kFileFilters.split(QStringLiteral(";;")));
+    dialog.setNameFilters(documentFilters());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         openDocumentFile(dialog.selectedFiles().constFirst());
     }
@@ -526,7 +524,7 @@ bool CMainFrame::fileSaveAs() {
     const QString suggested =
         document->path().isEmpty() ? document->title() + QStringLiteral(".cht") : document->path();
     QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggested,
-                                                kFileFilters.section(QStringLiteral(";;"), 0, 0));
+                                                documentFilters().constFirst());
     if (path.isEmpty()) {
         return false;
     }
@@ -625,7 +623,7 @@ void CMainFrame::showMessage(const QString& text) {
         messageSink_(text);
         return;
     }
-    QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle), text);
+    QMessageBox::warning(this, applicationTitle(), text);
 }
 
 void CMainFrame::editCopy() {
@@ -698,9 +696,9 @@ void CMainFrame::arrangeIcons() {
 
 void CMainFrame::about() {
     QMessageBox box(this);
-    box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    box.setWindowTitle(applicationTitle());
     box.setIconPixmap(windowIcon().pixmap(32, 32));
-    box.setText(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(kApplicationTitle)));
+    box.setText(QStringLiteral("<b>%1</b>").arg(applicationTitle()));
     box.setInformativeText(tr("LINESCOPE %1 shows the operational data of the ADSL line.")
                                .arg(QCoreApplication::applicationVersion()));
     box.setStandardButtons(QMessageBox::Ok);
@@ -722,7 +720,7 @@ void CMainFrame::updateCommands() {
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);
     action(Command::NewReportWindow)->setEnabled(hasDocument && document->reportView == nullptr);
-    const QString title = QString::fromLatin1(kApplicationTitle);
+    const QString title = applicationTitle();
     setWindowTitle(hasDocument ? title + QStringLiteral(" - ") + document->title() : title);
 }
 

@@ -142,7 +142,9 @@ void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, boo
     std::vector<int> widths;
     int textHeight = 0;
     for (int k = 0; k <= seriesCount; ++k) {
-        texts.push_back(settings.legendTexts[static_cast<std::size_t>(k)].english);
+        const auto index = static_cast<std::size_t>(k);
+        texts.push_back(chart.legendTexts != nullptr ? std::string_view((*chart.legendTexts)[index])
+                                                     : settings.legendTexts[index].english);
         const Size extent = canvas.textExtent(texts.back(), legendFont);
         widths.push_back(extent.width);
         textHeight = extent.height;
