@@ -44,6 +44,11 @@ namespace {
 const QString kFileFilters = QStringLiteral(
     "ADSL Modem Operational Data (*.cht);;ADSL Modem Operational Data (*.txt) (*.cht)");
 
+// The texts of comparing two snapshots.
+QString comparisonText(const char* text) {
+    return QCoreApplication::translate("viewer::Comparison", text);
+}
+
 CChartDoc* documentOf(QMdiSubWindow* window) {
     if (window == nullptr) {
         return nullptr;
@@ -195,6 +200,7 @@ void CMainFrame::createActions() {
         action->setStatusTip(tr(definition.statusTip));
         actions_[static_cast<std::size_t>(definition.command)] = action;
     }
+    createCompareAction();
     action(Command::Copy)
         ->setShortcuts({QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     action(Command::NewReportWindow)->setToolTip(tr("Report Window"));
@@ -233,10 +239,19 @@ void CMainFrame::createActions() {
     }
 }
 
+void CMainFrame::createCompareAction() {
+    auto* compare = new QAction(
+        comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Co&mpare With...")), this);
+    compare->setStatusTip(comparisonText(QT_TRANSLATE_NOOP(
+        "viewer::Comparison", "Draw a second snapshot over this one and chart the differences")));
+    actions_[static_cast<std::size_t>(Command::CompareWith)] = compare;
+    connect(compare, &QAction::triggered, this, &CMainFrame::fileCompareWith);
+}
+
 void CMainFrame::createMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (Command command :
-         {Command::New, Command::Open, Command::Close, Command::Save, Command::SaveAs}) {
+    for (Command command : {Command::New, Command::Open, Command::Close, Command::Save,
+                            Command::SaveAs, Command::CompareWith}) {
         file->addAction(action(command));
     }
     file->addSeparator();
@@ -375,6 +390,53 @@ CChildFrame* CMainFrame::openReportWindow(CChartDoc& document) {
     const int side = view->frameSide();
     frame->resize(side, side);
     return frame;
+}
+
+CChildFrame* CMainFrame::openDifferenceWindow(CChartDoc& document, ChartKind kind) {
+    document.nextChartKind = kind;
+    auto* view = new CChartView(document, CChartView::Role::Difference);
+    return addWindow(view);
+}
+
+bool CMainFrame::compareActiveDocumentWith(const QString& path) {
+    CChartDoc* document = activeDocument();
+    if (document == nullptr) {
+        return false;
+    }
+    QString error;
+    if (!document->compareWith(path, error)) {
+        showMessage(comparisonText(
+                        QT_TRANSLATE_NOOP("viewer::Comparison", "Cannot compare %1 with %2.\n%3"))
+                        .arg(document->title(), QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (document->carrierLoadDifferenceView == nullptr) {
+        openDifferenceWindow(*document, ChartKind::CarrierLoad);
+    }
+    if (document->powerDifferenceView == nullptr) {
+        openDifferenceWindow(*document, ChartKind::Power);
+    }
+    mdiArea_->tileSubWindows();
+    if (active != nullptr) {
+        mdiArea_->setActiveSubWindow(active);
+    }
+    return true;
+}
+
+void CMainFrame::fileCompareWith() {
+    CChartDoc* document = activeDocument();
+    if (document == nullptr) {
+        return;
+    }
+    QFileDialog dialog(this,
+                       comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Compare %1 With"))
+                           .arg(document->title()));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(kFileFilters.split(QStringLiteral(";;")));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        compareActiveDocumentWith(dialog.selectedFiles().constFirst());
+    }
 }
 
 CChartDoc* CMainFrame::openDocumentFile(const QString& path) {
@@ -654,6 +716,13 @@ void CMainFrame::updateCommands() {
     editMenu_->menuAction()->setVisible(hasDocument);
     windowMenu_->menuAction()->setVisible(hasDocument);
     action(Command::Copy)->setEnabled(hasDocument);
+    // Comparing starts from a chart window of a document that holds data.
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    auto* chart = active != nullptr ? qobject_cast<CChartView*>(active->widget()) : nullptr;
+    action(Command::CompareWith)->setVisible(hasDocument);
+    action(Command::CompareWith)
+        ->setEnabled(chart != nullptr && chart->role() == CChartView::Role::Chart &&
+                     document->snapshot().isValid());
     action(Command::NewCarrierLoadWindow)
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);

@@ -2,6 +2,7 @@
 
 #include "ChartGeometry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,16 +21,27 @@ std::string formatLabel(const char* format, double value) {
     return text;
 }
 
-void drawLegend(Canvas& canvas, const ChartGeometry& geometry, const ChartPalette& palette,
-                const Font& font, const std::vector<std::string_view>& texts,
-                const std::vector<int>& widths) {
+// The legend's sample lines: with an overlay, a solid and a dashed line in
+// the legend's colour for the two documents, then one per series.
+std::vector<Pen> legendPens(const ChartContent& chart, const ChartPalette& palette) {
+    std::vector<Pen> pens;
+    if (chart.overlay != nullptr) {
+        pens.push_back({palette.legendText, palette.seriesPenWidth, false});
+        pens.push_back({palette.legendText, palette.seriesPenWidth, true});
+    }
+    for (int s = 0; s < chart.series.seriesCount && s < kMaxSeries; ++s) {
+        pens.push_back({palette.series[s], palette.seriesPenWidth, false});
+    }
+    return pens;
+}
+
+void drawLegend(Canvas& canvas, const ChartGeometry& geometry, const std::vector<Pen>& pens,
+                const ChartPalette& palette, const Font& font,
+                const std::vector<std::string_view>& texts, const std::vector<int>& widths) {
     const std::vector<LegendItem> items = geometry.legendItems(widths);
-    const Pen seriesPenBase{{}, palette.seriesPenWidth};
     for (std::size_t k = 0; k < items.size(); ++k) {
-        if (items[k].hasSample) {
-            Pen pen = seriesPenBase;
-            pen.color = palette.series[k];
-            canvas.line(items[k].sampleFrom, items[k].sampleTo, pen);
+        if (items[k].hasSample && k < pens.size()) {
+            canvas.line(items[k].sampleFrom, items[k].sampleTo, pens[k]);
         }
         canvas.drawText(items[k].textOrigin, texts[k], font, palette.legendText);
     }
@@ -48,20 +60,26 @@ void drawGrid(Canvas& canvas, const ChartGeometry& geometry, const ChartSettings
     }
 }
 
-void drawSeries(Canvas& canvas, const ChartGeometry& geometry, const ChartContent& chart,
-                const ChartPalette& palette) {
-    const ChartSettings& settings = chart.settings;
-    const ChartSeries& series = chart.series;
-    canvas.setClip(geometry.plot());
-    std::vector<Point> points(static_cast<std::size_t>(series.pointCount));
+void drawPolylines(Canvas& canvas, const ChartGeometry& geometry, const ChartSettings& settings,
+                   const ChartSeries& series, const ChartPalette& palette, bool dashed) {
+    std::vector<Point> points(static_cast<std::size_t>(std::min(series.pointCount, kPointCount)));
     for (int s = 0; s < series.seriesCount && s < kMaxSeries; ++s) {
         const auto& values = series.values[static_cast<std::size_t>(s)];
-        for (int i = 0; i < series.pointCount && i < kPointCount; ++i) {
-            points[static_cast<std::size_t>(i)] =
-                geometry.seriesPoint(i, series.pointCount, values[static_cast<std::size_t>(i)],
-                                     settings.yMin, settings.yMax);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = geometry.seriesPoint(static_cast<int>(i), series.pointCount, values[i],
+                                             settings.yMin, settings.yMax);
         }
-        canvas.polyline(points, Pen{palette.series[s], palette.seriesPenWidth});
+        canvas.polyline(points, Pen{palette.series[s], palette.seriesPenWidth, dashed});
+    }
+}
+
+void drawSeries(Canvas& canvas, const ChartGeometry& geometry, const ChartContent& chart,
+                const ChartPalette& palette) {
+    canvas.setClip(geometry.plot());
+    drawPolylines(canvas, geometry, chart.settings, chart.series, palette, false);
+    if (chart.overlay != nullptr && chart.overlay->kind == chart.series.kind &&
+        chart.overlay->pointCount == chart.series.pointCount) {
+        drawPolylines(canvas, geometry, chart.settings, *chart.overlay, palette, true);
     }
     canvas.clearClip();
 }
@@ -138,11 +156,17 @@ void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, boo
 
     const Font legendFont{kChartFontFace, metrics.legendFontHeight, kLabelWeight, false};
     std::vector<std::string_view> texts;
-    std::vector<int> widths;
-    int textHeight = 0;
+    if (chart.overlay != nullptr) {
+        texts.push_back(chart.firstName);
+        texts.push_back(chart.overlayName);
+    }
     for (int k = 0; k <= seriesCount; ++k) {
         texts.push_back(settings.legendTexts[static_cast<std::size_t>(k)].english);
-        const Size extent = canvas.textExtent(texts.back(), legendFont);
+    }
+    std::vector<int> widths;
+    int textHeight = 0;
+    for (const std::string_view text : texts) {
+        const Size extent = canvas.textExtent(text, legendFont);
         widths.push_back(extent.width);
         textHeight = extent.height;
     }
@@ -153,7 +177,7 @@ void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, boo
     canvas.fillRect(frame, palette.background);
     canvas.fillRect(geometry.plot(), palette.plotFill);
     canvas.rectangle(geometry.legend(), gridPen, palette.plotFill);
-    drawLegend(canvas, geometry, palette, legendFont, texts, widths);
+    drawLegend(canvas, geometry, legendPens(chart, palette), palette, legendFont, texts, widths);
     drawGrid(canvas, geometry, settings, gridPen);
     drawSeries(canvas, geometry, chart, palette);
     drawAxisLabels(canvas, geometry, settings, metrics, palette);

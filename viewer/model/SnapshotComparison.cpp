@@ -23,7 +23,7 @@ const ChartSettings kCarrierLoadDifference{
     "%5.0f",
     "%5.0f",
     {{{207, "Upstream"}, {208, "Downstream"}, {211, "(X=kHz, Y=bits, second - first)"}, {0, ""}}},
-    {212, " - Carrier Load Difference"},
+    {201, " - Carrier Load"},
 };
 
 const ChartSettings kPowerDifference{
@@ -42,7 +42,7 @@ const ChartSettings kPowerDifference{
       {204, "Receive Path"},
       {205, "Signal/Noise"},
       {210, "(X=kHz, Y=dB, second - first)"}}},
-    {213, " - Power Difference"},
+    {200, " - Power"},
 };
 
 } // namespace

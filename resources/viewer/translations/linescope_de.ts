@@ -240,4 +240,36 @@
         <translation>LINESCOPE %1 zeigt die Betriebsdaten der ADSL-Leitung.</translation>
     </message>
 </context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Eine zweite Momentaufnahme über diese legen und die Unterschiede darstellen</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>%1 vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>%1 kann nicht mit %2 verglichen werden.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 enthält keine Leitungsdaten, daher gibt es nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 enthält keine Leitungsdaten und kann daher nicht mit %2 verglichen werden.</translation>
+    </message>
+</context>
 </TS>

@@ -240,4 +240,36 @@
         <translation>LINESCOPE %1 muestra los datos operativos de la línea ADSL.</translation>
     </message>
 </context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparar con...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Superponer una segunda instantánea a esta y representar las diferencias</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparar %1 con</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>No se puede comparar %1 con %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 no contiene datos de línea, así que no hay nada que comparar.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 no contiene datos de línea, así que no se puede comparar con %2.</translation>
+    </message>
+</context>
 </TS>

@@ -240,4 +240,36 @@
         <translation>LINESCOPE %1 affiche les données d&apos;exploitation de la ligne ADSL.</translation>
     </message>
 </context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparer avec...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Superposer un second instantané à celui-ci et tracer les différences</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparer %1 avec</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>Impossible de comparer %1 avec %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 ne contient aucune donnée de ligne : il n'y a rien à comparer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 ne contient aucune donnée de ligne et ne peut donc pas être comparé avec %2.</translation>
+    </message>
+</context>
 </TS>

@@ -240,4 +240,36 @@
         <translation>LINESCOPE %1 mostra i dati operativi della linea ADSL.</translation>
     </message>
 </context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;nfronta con...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Sovrapporre una seconda istantanea a questa e tracciare le differenze</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Confronta %1 con</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>Impossibile confrontare %1 con %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 non contiene dati di linea, quindi non c'è nulla da confrontare.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 non contiene dati di linea e quindi non può essere confrontato con %2.</translation>
+    </message>
+</context>
 </TS>
