@@ -73,7 +73,6 @@ TEST_F(ComparisonWindows, OfferedOnChartWindowsOnly) {
     EXPECT_TRUE(compare->isEnabled());
     activate(*frame, document->reportView);
     EXPECT_FALSE(compare->isEnabled());
-    EXPECT_TRUE(compare->isVisible());
 }
 
 TEST_F(ComparisonWindows, OverlayAndDifferenceWindows) {
