@@ -4,7 +4,9 @@
 #include "viewer/app/CChartDoc.h"
 #include "viewer/app/CChartView.h"
 #include "viewer/app/CMainFrame.h"
+#include "viewer/app/CMyView.h"
 #include "viewer/app/CReportView.h"
+#include "viewer/app/LineScope.h"
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/SnapshotComparison.h"
 
@@ -12,8 +14,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -152,6 +157,75 @@ TEST_F(ComparisonWindows, FileWithoutDataOrUnreadableIsToldAndChangesNothing) {
     EXPECT_TRUE(messages[1].contains(QStringLiteral("missing.cht"))) << messages[1].toStdString();
     EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 3);
     EXPECT_EQ(document->carrierLoadView->overlay(), nullptr);
+}
+
+int greenPixels(const QImage& image, int top, int height) {
+    int green = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            green += image.pixelColor(x, y) == QColor(0, 192, 0);
+        }
+    }
+    return green;
+}
+
+TEST_F(ComparisonWindows, RenderDrawsTheOverlaysAndPrintsTheDifferences) {
+    const std::string a = first.toStdString();
+    const std::string b = second.toStdString();
+    const QString single = dir.filePath(QStringLiteral("single.png"));
+    const QString compared = dir.filePath(QStringLiteral("compared.png"));
+    ASSERT_EQ(renderDocument(single.toStdString(), a), 0);
+    ASSERT_EQ(renderComparison(compared.toStdString(), a, b), 0);
+    const QImage alone(single);
+    const QImage both(compared);
+    ASSERT_EQ(both.size(), QSize(1024, 1200));
+    // The second file's downstream carriers, a bit lower, add dashed green.
+    EXPECT_GT(greenPixels(both, 0, 600), greenPixels(alone, 0, 600) + 100);
+
+    const QString pdf = dir.filePath(QStringLiteral("compared.pdf"));
+    ASSERT_EQ(renderComparison(pdf.toStdString(), a, b), 0);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    EXPECT_EQ(QString::fromLatin1(written.readAll()).count(page), 2); // overlays, differences
+
+    const QString empty = dir.filePath(QStringLiteral("empty.cht"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_EQ(renderComparison(compared.toStdString(), a, empty.toStdString()), 1);
+    EXPECT_EQ(renderComparison(compared.toStdString(), a, (dir.path() + "/none.cht").toStdString()),
+              1);
+    EXPECT_EQ(renderComparison(dir.filePath("out.svg").toStdString(), a, b), 2);
+}
+
+TEST_F(ComparisonWindows, PrintingAddsAPageOfTheDifferences) {
+    activate(*frame, document->carrierLoadView);
+    EXPECT_EQ(CMyView(*document).pageCount(), 2);
+    ASSERT_TRUE(frame->compareActiveDocumentWith(second));
+    const CMyView pages(*document);
+    ASSERT_EQ(pages.pageCount(), 3);
+    // A page as a printer of 100 dots per inch draws it.
+    const auto pageImage = [&pages](int number) {
+        QImage image(827, 1169, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pages.printPage(painter, number);
+        painter.end();
+        return image;
+    };
+    const QImage charts = pageImage(2);
+    const QImage differences = pageImage(3);
+    // Both difference charts at the places of the charts, the titles above them.
+    const QColor background(220, 220, 210);
+    EXPECT_EQ(differences.pixelColor(120 * 100 / 254, 800 * 100 / 254), background);
+    EXPECT_EQ(differences.pixelColor(120 * 100 / 254, 2000 * 100 / 254), background);
+    EXPECT_NE(differences, charts);
+    // Without the difference windows the difference page goes.
+    document->carrierLoadDifferenceView->parentWidget()->close();
+    document->powerDifferenceView->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CMyView(*document).pageCount(), 2);
 }
 
 TEST(ComparisonTexts, SpeakEveryLanguage) {
