@@ -260,7 +260,7 @@ const std::vector<Entry> kEmptyFileMenu = {C::New,          C::Open,           S
                                            C::Exit};
 const std::vector<Entry> kDocumentFileMenu = {
     C::New,      C::Open,         C::Close,         C::Save,          C::SaveAs,
-    C::CompareWith, Slot::Separator, C::Print,    C::PrintPreview,  C::PrintSetup,    Slot::Separator,
+    C::CompareWith, Slot::Separator, C::Print,  C::PrintPreview,  C::PrintSetup, Slot::Separator,
     C::Send,     Slot::RecentFiles, Slot::Separator, C::Exit};
 const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open,  C::Close,
                                      C::Save,  Slot::Separator,    C::Copy,  Slot::Separator,

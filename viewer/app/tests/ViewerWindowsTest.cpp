@@ -199,8 +199,9 @@ TEST_F(ViewerWindows, ToolBarGreysWhatDoesNotApplyAndKeepsItsOrder) {
     frame->mdiArea()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(document->carrierLoadView->parentWidget()));
     EXPECT_EQ(enabled(), "10111111"); // a chart window; the report is open already
-    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|Co&mpare With...|&Print...|"
-                                  "Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|E&xit");
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|Co&mpare With...|"
+                                  "&Print...|Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|"
+                                  "E&xit");
     windowTitled(*frame, "line.cht - Report")->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
