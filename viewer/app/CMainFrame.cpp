@@ -456,11 +456,41 @@ bool CMainFrame::compareActiveDocumentWith(const QString& path) {
     if (document->powerDifferenceView == nullptr) {
         openDifferenceWindow(*document, ChartKind::Power);
     }
-    mdiArea_->tileSubWindows();
+    placeComparisonWindows(*document);
     if (active != nullptr) {
         mdiArea_->setActiveSubWindow(active);
     }
     return true;
+}
+
+void CMainFrame::placeComparisonWindows(CChartDoc& document) {
+    // The charts with the second snapshot over them on the left, wider for
+    // their two-row legends; the differences on the right; each kind in its
+    // row. The document's other windows stay behind them.
+    const QSize area = mdiArea_->viewport()->size();
+    const auto frameOf = [](QWidget* view) {
+        return view != nullptr ? qobject_cast<QMdiSubWindow*>(view->parentWidget()) : nullptr;
+    };
+    const int leftWidth = area.width() * 11 / 20;
+    const int rowHeight = area.height() / 2;
+    const struct {
+        QMdiSubWindow* window;
+        QRect place;
+    } places[] = {
+        {frameOf(document.carrierLoadView), {0, 0, leftWidth, rowHeight}},
+        {frameOf(document.powerView), {0, rowHeight, leftWidth, rowHeight}},
+        {frameOf(document.carrierLoadDifferenceView),
+         {leftWidth, 0, area.width() - leftWidth, rowHeight}},
+        {frameOf(document.powerDifferenceView),
+         {leftWidth, rowHeight, area.width() - leftWidth, rowHeight}},
+    };
+    for (const auto& place : places) {
+        if (place.window != nullptr) {
+            place.window->showNormal();
+            place.window->setGeometry(place.place);
+            place.window->raise();
+        }
+    }
 }
 
 void CMainFrame::fileCompareWith() {

@@ -144,6 +144,7 @@ private:
     CChildFrame* openChartWindow(CChartDoc& document, ChartKind kind);
     CChildFrame* openReportWindow(CChartDoc& document);
     CChildFrame* openDifferenceWindow(CChartDoc& document, ChartKind kind);
+    void placeComparisonWindows(CChartDoc& document);
     CChildFrame* addWindow(QWidget* view);
     void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
     bool saveDocument(CChartDoc& document, const QString& path);

@@ -22,29 +22,59 @@ std::string formatLabel(const char* format, double value) {
     return text;
 }
 
-// The legend's sample lines: with an overlay, a solid and a dashed line in
-// the legend's colour for the two documents, then one per series.
-std::vector<Pen> legendPens(const ChartContent& chart, const ChartPalette& palette) {
-    std::vector<Pen> pens;
+// The legend: the series, each with a sample line in its colour, and the unit
+// text; with an overlay, a second row names the two documents beside a solid
+// and a dashed sample line in the legend's colour.
+struct Legend {
+    std::vector<std::string_view> texts;
+    std::vector<int> widths;
+    std::vector<std::string_view> fileTexts;
+    std::vector<int> fileWidths;
+    int textHeight = 0;
+    int width = 0;
+    int rows = 1;
+};
+
+Legend measureLegend(Canvas& canvas, const ChartContent& chart, const ChartMetrics& metrics,
+                     const Font& font) {
+    Legend legend;
+    const auto measure = [&](std::string_view text, std::vector<int>& widths) {
+        const Size extent = canvas.textExtent(text, font);
+        widths.push_back(extent.width);
+        legend.textHeight = extent.height;
+    };
+    for (int k = 0; k <= chart.series.seriesCount; ++k) {
+        legend.texts.push_back(chart.settings.legendTexts[static_cast<std::size_t>(k)].english);
+        measure(legend.texts.back(), legend.widths);
+    }
+    legend.width = ChartGeometry::legendWidth(metrics, legend.widths);
     if (chart.overlay != nullptr) {
-        pens.push_back({palette.legendText, palette.seriesPenWidth, false});
-        pens.push_back({palette.legendText, palette.seriesPenWidth, true});
+        legend.fileTexts = {chart.firstName, chart.overlayName};
+        for (const std::string_view text : legend.fileTexts) {
+            measure(text, legend.fileWidths);
+        }
+        legend.width =
+            std::max(legend.width, ChartGeometry::legendWidth(metrics, legend.fileWidths, true));
+        legend.rows = 2;
     }
-    for (int s = 0; s < chart.series.seriesCount && s < kMaxSeries; ++s) {
-        pens.push_back({palette.series[s], palette.seriesPenWidth, false});
-    }
-    return pens;
+    return legend;
 }
 
-void drawLegend(Canvas& canvas, const ChartGeometry& geometry, const std::vector<Pen>& pens,
-                const ChartPalette& palette, const Font& font,
-                const std::vector<std::string_view>& texts, const std::vector<int>& widths) {
-    const std::vector<LegendItem> items = geometry.legendItems(widths);
+void drawLegend(Canvas& canvas, const ChartGeometry& geometry, const Legend& legend,
+                const ChartPalette& palette, const Font& font) {
+    const std::vector<LegendItem> items = geometry.legendItems(legend.widths);
     for (std::size_t k = 0; k < items.size(); ++k) {
-        if (items[k].hasSample && k < pens.size()) {
-            canvas.line(items[k].sampleFrom, items[k].sampleTo, pens[k]);
+        if (items[k].hasSample && k < kMaxSeries) {
+            canvas.line(items[k].sampleFrom, items[k].sampleTo,
+                        Pen{palette.series[k], palette.seriesPenWidth});
         }
-        canvas.drawText(items[k].textOrigin, texts[k], font, palette.legendText);
+        canvas.drawText(items[k].textOrigin, legend.texts[k], font, palette.legendText);
+    }
+    const std::vector<LegendItem> files = geometry.legendItems(legend.fileWidths, 1, true);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        canvas.line(files[k].sampleFrom, files[k].sampleTo,
+                    Pen{palette.legendText, palette.seriesPenWidth, k == 1});
+        canvas.drawText(files[k].textOrigin, legend.fileTexts[k], font, palette.legendText);
     }
 }
 
@@ -156,29 +186,14 @@ void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, boo
     }
 
     const Font legendFont{kChartFontFace, metrics.legendFontHeight, kLabelWeight, false};
-    std::vector<std::string_view> texts;
-    if (chart.overlay != nullptr) {
-        texts.push_back(chart.firstName);
-        texts.push_back(chart.overlayName);
-    }
-    for (int k = 0; k <= seriesCount; ++k) {
-        texts.push_back(settings.legendTexts[static_cast<std::size_t>(k)].english);
-    }
-    std::vector<int> widths;
-    int textHeight = 0;
-    for (const std::string_view text : texts) {
-        const Size extent = canvas.textExtent(text, legendFont);
-        widths.push_back(extent.width);
-        textHeight = extent.height;
-    }
-    const ChartGeometry geometry(frame, metrics, ChartGeometry::legendWidth(metrics, widths),
-                                 textHeight);
+    const Legend legend = measureLegend(canvas, chart, metrics, legendFont);
+    const ChartGeometry geometry(frame, metrics, legend.width, legend.textHeight, legend.rows);
 
     const Pen gridPen{palette.gridPen, 1};
     canvas.fillRect(frame, palette.background);
     canvas.fillRect(geometry.plot(), palette.plotFill);
     canvas.rectangle(geometry.legend(), gridPen, palette.plotFill);
-    drawLegend(canvas, geometry, legendPens(chart, palette), palette, legendFont, texts, widths);
+    drawLegend(canvas, geometry, legend, palette, legendFont);
     drawGrid(canvas, geometry, settings, gridPen);
     drawSeries(canvas, geometry, chart, palette);
     drawAxisLabels(canvas, geometry, settings, metrics, palette);

@@ -22,7 +22,7 @@ const ChartSettings kCarrierLoadDifference{
     10,
     "%5.0f",
     "%5.0f",
-    {{{207, "Upstream"}, {208, "Downstream"}, {211, "(X=kHz, Y=bits, second - first)"}, {0, ""}}},
+    {{{207, "Upstream"}, {208, "Downstream"}, {209, "(X=kHz, Y=bits)"}, {0, ""}}},
     {201, " - Carrier Load"},
 };
 
@@ -41,7 +41,7 @@ const ChartSettings kPowerDifference{
     {{{203, "Echo + Noise"},
       {204, "Receive Path"},
       {205, "Signal/Noise"},
-      {210, "(X=kHz, Y=dB, second - first)"}}},
+      {210, "(X=kHz, Y=dB)"}}},
     {200, " - Power"},
 };
 

@@ -208,30 +208,42 @@ TEST(ChartRenderer, ComparedSnapshotIsDrawnDashedOverTheFirst) {
             drawChart(canvas, {settings, first, "a.cht - X", &second, "a.cht", "b.cht"}, frame,
                       printing);
 
-            // The legend: the two files, then the series and the unit text.
-            std::vector<int> widths{5 * kCharWidth, 5 * kCharWidth};
+            // The legend: the series and the unit text as ever, and below them
+            // the two files beside a solid and a dashed sample line.
+            std::vector<int> widths;
             for (int k = 0; k <= settings.seriesCount; ++k) {
                 widths.push_back(static_cast<int>(settings.legendTexts[k].english.size()) *
                                  kCharWidth);
             }
+            const std::vector<int> fileWidths{5 * kCharWidth, 5 * kCharWidth};
             const ChartMetrics metrics = ChartMetrics::forDevice(printing);
-            const ChartGeometry geometry(frame, metrics,
-                                         ChartGeometry::legendWidth(metrics, widths),
-                                         metrics.legendFontHeight);
+            const int legendWidth = std::max(ChartGeometry::legendWidth(metrics, widths),
+                                             ChartGeometry::legendWidth(metrics, fileWidths, true));
+            const ChartGeometry geometry(frame, metrics, legendWidth, metrics.legendFontHeight, 2);
+            const int direction = metrics.yDirection;
+            EXPECT_EQ(canvas.rectangles[0].rect.bottom - canvas.rectangles[0].rect.top,
+                      direction * (3 * metrics.margin + 2 * metrics.legendFontHeight));
             const Color legendColour = printing ? Color{0, 0, 0} : Color{192, 192, 192};
             const int penWidth = printing ? 2 : 1;
-            ASSERT_GE(canvas.lines.size(), 2u + static_cast<std::size_t>(settings.seriesCount));
-            EXPECT_EQ(canvas.lines[0].pen, (Pen{legendColour, penWidth, false}));
-            EXPECT_EQ(canvas.lines[1].pen, (Pen{legendColour, penWidth, true}));
-            EXPECT_FALSE(canvas.lines[2].pen.dashed);
-            EXPECT_EQ(canvas.lines[0].from, geometry.legendItems(widths)[0].sampleFrom);
-            ASSERT_GE(canvas.texts.size(), 2u);
-            const std::size_t firstLegendText = printing ? 1 : 0; // after the printed title
-            EXPECT_EQ(canvas.texts[firstLegendText].text, "a.cht");
-            EXPECT_EQ(canvas.texts[firstLegendText + 1].text, "b.cht");
+            const std::size_t n = static_cast<std::size_t>(settings.seriesCount);
+            ASSERT_GE(canvas.lines.size(), n + 2);
+            const auto files = geometry.legendItems(fileWidths, 1, true);
+            for (std::size_t k = 0; k < 2; ++k) {
+                EXPECT_EQ(canvas.lines[n + k].pen, (Pen{legendColour, penWidth, k == 1}));
+                EXPECT_EQ(canvas.lines[n + k].from, files[k].sampleFrom);
+                EXPECT_EQ(canvas.lines[n + k].from.y,
+                          canvas.lines[0].from.y +
+                              direction * (metrics.legendFontHeight + metrics.margin));
+            }
+            // The legend's texts come first, after the printed title.
+            const std::size_t firstLegendText = printing ? 1 : 0;
+            ASSERT_GE(canvas.texts.size(), firstLegendText + n + 3);
+            EXPECT_EQ(canvas.texts[firstLegendText + n].text, settings.legendTexts[n].english);
+            EXPECT_EQ(canvas.texts[firstLegendText + n + 1].text, "a.cht");
+            EXPECT_EQ(canvas.texts[firstLegendText + n + 2].text, "b.cht");
+            EXPECT_EQ(canvas.texts[firstLegendText + n + 1].origin, files[0].textOrigin);
 
             // Solid series first, then the compared ones dashed in the same colours.
-            const std::size_t n = static_cast<std::size_t>(settings.seriesCount);
             ASSERT_EQ(canvas.polylines.size(), 2 * n);
             for (std::size_t s = 0; s < 2 * n; ++s) {
                 const auto& line = canvas.polylines[s];

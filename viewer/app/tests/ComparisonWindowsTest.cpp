@@ -107,12 +107,12 @@ TEST_F(ComparisonWindows, OverlayAndDifferenceWindows) {
         ASSERT_NE(view->overlay(), nullptr);
         EXPECT_EQ(view->overlay()->values,
                   buildChartSeries(weakerSnapshot(), view->chartKind()).values);
+        // The legend's texts: the series, the unit text, then the two files.
         std::vector<std::string> texts;
-        for (const auto& text : canvas.texts) {
-            texts.push_back(text.text);
+        for (std::size_t k = n + 1; k < n + 3 && k < canvas.texts.size(); ++k) {
+            texts.push_back(canvas.texts[k].text);
         }
-        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 2),
-                  (std::vector<std::string>{"before.cht", "after.cht"}));
+        EXPECT_EQ(texts, (std::vector<std::string>{"before.cht", "after.cht"}));
     }
 
     // The difference windows draw second minus first and copy it as a table.
