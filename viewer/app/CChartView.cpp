@@ -8,6 +8,7 @@
 #include "viewer/model/SnapshotComparison.h"
 #include "viewer/model/TableText.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -70,8 +71,14 @@ void CChartView::updateFromDocument() {
     const std::string documentTitle = document_.title().toStdString();
     firstName_ = documentTitle;
     overlayName_ = document_.comparisonTitle().toStdString();
-    windowTitle_ = role_ == Role::Difference ? differenceTitle(documentTitle, overlayName_, kind_)
-                                             : chartWindowTitle(documentTitle, kind_);
+    windowTitle_ = chartWindowTitle(documentTitle, kind_);
+    if (role_ == Role::Difference) {
+        // "b.cht minus a.cht - Power": the second snapshot's name first.
+        windowTitle_ = QCoreApplication::translate("viewer::Comparison", "%1 minus %2")
+                           .arg(QString::fromStdString(overlayName_),
+                                QString::fromStdString(windowTitle_))
+                           .toStdString();
+    }
     const QString title = QString::fromStdString(windowTitle_);
     setWindowTitle(title);
     if (QWidget* frame = parentWidget()) {
@@ -94,10 +101,7 @@ void CChartView::drawPrinted(Canvas& canvas) const {
 
 std::string CChartView::tableText() const {
     if (role_ == Role::Difference) {
-        return buildDifferenceTableText(
-            firstName_, overlayName_,
-            buildChartSeries(document_.snapshot(), kind_, document_.scale()),
-            buildChartSeries(document_.comparisonSnapshot(), kind_, document_.scale()));
+        return buildTableText(windowTitle_, series_, differenceColumnNames(kind_));
     }
     return buildTableText(windowTitle_, series_);
 }

@@ -38,10 +38,7 @@ const ChartSettings kPowerDifference{
     8,
     "%5.0f",
     "%5.0f",
-    {{{203, "Echo + Noise"},
-      {204, "Receive Path"},
-      {205, "Signal/Noise"},
-      {210, "(X=kHz, Y=dB)"}}},
+    {{{203, "Echo + Noise"}, {204, "Receive Path"}, {205, "Signal/Noise"}, {210, "(X=kHz, Y=dB)"}}},
     {200, " - Power"},
 };
 
@@ -90,15 +87,16 @@ std::string differenceTitle(std::string_view firstTitle, std::string_view second
     return std::string(secondTitle) + " minus " + chartWindowTitle(firstTitle, kind);
 }
 
+std::string_view differenceColumnNames(ChartKind kind) {
+    return kind == ChartKind::Power ? "Echo+Noise_Difference(dB)\tReceive_Path_Difference(dB)\t"
+                                      "Signal/Noise_Difference(dB)\n"
+                                    : "Upstream_Difference(bits)\tDownstream_Difference(bits)\n";
+}
+
 std::string buildDifferenceTableText(std::string_view firstTitle, std::string_view secondTitle,
                                      const ChartSeries& first, const ChartSeries& second) {
-    const ChartKind kind = first.kind;
-    const std::string_view columns =
-        kind == ChartKind::Power ? "Echo+Noise_Difference(dB)\tReceive_Path_Difference(dB)\t"
-                                   "Signal/Noise_Difference(dB)\n"
-                                 : "Upstream_Difference(bits)\tDownstream_Difference(bits)\n";
-    return buildTableText(differenceTitle(firstTitle, secondTitle, kind),
-                          differenceSeries(first, second), columns);
+    return buildTableText(differenceTitle(firstTitle, secondTitle, first.kind),
+                          differenceSeries(first, second), differenceColumnNames(first.kind));
 }
 
 } // namespace viewer

@@ -31,6 +31,10 @@ std::string comparisonProblem(const LineSnapshot& first, std::string_view firstN
 std::string differenceTitle(std::string_view firstTitle, std::string_view secondTitle,
                             ChartKind kind);
 
+// The column names of a difference table after "Frequency(kHz)\t", with the
+// line feed: a difference column per curve.
+std::string_view differenceColumnNames(ChartKind kind);
+
 // The differences as a chart table: the title line above, a header naming a
 // difference column per curve, and one row per carrier in the table's number
 // formats.

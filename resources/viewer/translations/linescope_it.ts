@@ -243,6 +243,10 @@
 <context>
     <name>viewer::Comparison</name>
     <message>
+        <source>%1 minus %2</source>
+        <translation>%1 meno %2</translation>
+    </message>
+    <message>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;nfronta con...</translation>
     </message>

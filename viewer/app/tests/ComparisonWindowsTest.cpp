@@ -233,12 +233,13 @@ TEST(ComparisonTexts, SpeakEveryLanguage) {
         QLocale::Language language;
         const char* command;
         const char* noData;
+        const char* minus;
     };
     const Case cases[] = {
-        {QLocale::German, "&Vergleichen mit...", "enthält keine Leitungsdaten"},
-        {QLocale::French, "Co&mparer avec...", "ne contient aucune donnée de ligne"},
-        {QLocale::Italian, "Co&nfronta con...", "non contiene dati di linea"},
-        {QLocale::Spanish, "Co&mparar con...", "no contiene datos de línea"},
+        {QLocale::German, "&Vergleichen mit...", "enthält keine Leitungsdaten", "abzüglich"},
+        {QLocale::French, "Co&mparer avec...", "ne contient aucune donnée de ligne", "moins"},
+        {QLocale::Italian, "Co&nfronta con...", "non contiene dati di linea", "meno"},
+        {QLocale::Spanish, "Co&mparar con...", "no contiene datos de línea", "menos"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(CChartApp::installTranslations(QLocale(c.language)));
@@ -248,6 +249,14 @@ TEST(ComparisonTexts, SpeakEveryLanguage) {
         QString error;
         EXPECT_FALSE(document.compareWith(LineSnapshot{}, QStringLiteral("b.cht"), error));
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.noData))) << error.toStdString();
+        // A difference window's caption.
+        document.setSnapshot(testing::realisticSnapshot());
+        ASSERT_TRUE(document.compareWith(testing::realisticSnapshot(), "b.cht", error));
+        document.nextChartKind = ChartKind::Power;
+        const CChartView difference(document, CChartView::Role::Difference);
+        EXPECT_TRUE(difference.windowTitle().startsWith(
+            QStringLiteral("b.cht %1 ").arg(QString::fromUtf8(c.minus))))
+            << difference.windowTitle().toStdString();
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
