@@ -78,6 +78,13 @@ TEST_F(ComparisonWindows, OfferedOnChartWindowsOnly) {
     EXPECT_TRUE(compare->isEnabled());
     activate(*frame, document->reportView);
     EXPECT_FALSE(compare->isEnabled());
+    // A document without line data has nothing to compare.
+    const QString empty = dir.filePath(QStringLiteral("empty.cht"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    CChartDoc* blank = frame->openDocumentFile(empty);
+    ASSERT_NE(blank, nullptr);
+    activate(*frame, blank->powerView);
+    EXPECT_FALSE(compare->isEnabled());
 }
 
 TEST_F(ComparisonWindows, OverlayAndDifferenceWindows) {
