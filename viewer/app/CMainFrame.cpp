@@ -7,6 +7,7 @@
 #include "CReportView.h"
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
+#include "viewer/model/SnapshotComparison.h"
 
 #include <optional>
 #include <string>
@@ -459,6 +460,19 @@ bool CMainFrame::compareActiveDocumentWith(const QString& path) {
     placeComparisonWindows(*document);
     if (active != nullptr) {
         mdiArea_->setActiveSubWindow(active);
+    }
+    const LineSnapshot& second = document->comparisonSnapshot();
+    if (second.nearEndLineData().modulation != document->snapshot().nearEndLineData().modulation) {
+        statusBar()->showMessage(
+            comparisonText(QT_TRANSLATE_NOOP(
+                               "viewer::Comparison",
+                               "%1 was taken with %2 and %3 with %4; their carriers are "
+                               "compared one for one."))
+                .arg(document->title(),
+                     QString::fromStdString(modulationName(document->snapshot())),
+                     document->comparisonTitle(), QString::fromStdString(modulationName(second))));
+    } else {
+        statusBar()->showMessage(tr("Ready"));
     }
     return true;
 }

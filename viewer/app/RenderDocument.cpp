@@ -118,6 +118,11 @@ int renderComparison(const std::string& out, const std::string& firstFile,
                      message.empty() ? error.toLocal8Bit().constData() : message.c_str());
         return 1;
     }
+    if (const std::string note =
+            comparisonNote(document.snapshot(), firstFile, second, secondFile);
+        !note.empty()) {
+        std::fprintf(stderr, "linescope: %s\n", note.c_str());
+    }
     // Both charts with the second snapshot's curves over them, and the
     // charts of the differences, which only the printed pages hold.
     document.nextChartKind = ChartKind::CarrierLoad;

@@ -62,6 +62,10 @@ int runCompareCommand(ChartKind kind, const std::string& first, const std::strin
                                     buildChartSeries(firstSnapshot, kind),
                                     buildChartSeries(secondSnapshot, kind));
     out.flush();
+    if (const std::string note = comparisonNote(firstSnapshot, first, secondSnapshot, second);
+        !note.empty()) {
+        err << kProgram << ": " << note << '\n';
+    }
     return out ? kExitSuccess : kExitFailure;
 }
 

@@ -2,6 +2,8 @@
 
 #include "DocumentTitle.h"
 #include "TableText.h"
+#include "panel/modem/LinkPanelStrings.h"
+#include "panel/modem/TextIds.h"
 
 #include <algorithm>
 
@@ -80,6 +82,24 @@ std::string comparisonProblem(const LineSnapshot& first, std::string_view firstN
         return "cannot compare: " + holdsNoData(secondName);
     }
     return {};
+}
+
+std::string modulationName(const LineSnapshot& snapshot) {
+    const std::uint32_t code = snapshot.nearEndLineData().modulation;
+    const std::string_view name = modem::linkPanelText(modem::ModulationTextId(code));
+    // Codes without a name have a blank text.
+    const bool blank = name.find_first_not_of(' ') == std::string_view::npos;
+    return blank ? "modulation code " + std::to_string(code) : std::string(name);
+}
+
+std::string comparisonNote(const LineSnapshot& first, std::string_view firstName,
+                           const LineSnapshot& second, std::string_view secondName) {
+    if (first.nearEndLineData().modulation == second.nearEndLineData().modulation) {
+        return {};
+    }
+    return "note: " + std::string(firstName) + " was taken with " + modulationName(first) +
+           " and " + std::string(secondName) + " with " + modulationName(second) +
+           "; their carriers are compared one for one";
 }
 
 std::string differenceTitle(std::string_view firstTitle, std::string_view secondTitle,

@@ -26,6 +26,16 @@ ChartSeries differenceSeries(const ChartSeries& first, const ChartSeries& second
 std::string comparisonProblem(const LineSnapshot& first, std::string_view firstName,
                               const LineSnapshot& second, std::string_view secondName);
 
+// The modulation a snapshot was taken with, by name: "G.dmt", "G.Lite" ...;
+// "modulation code N" for a code without a name.
+std::string modulationName(const LineSnapshot& snapshot);
+
+// A note when the snapshots were taken with different modulations, so that
+// their carriers belong to different carrier plans; empty when they match.
+// The comparison goes on: the carriers are compared one for one.
+std::string comparisonNote(const LineSnapshot& first, std::string_view firstName,
+                           const LineSnapshot& second, std::string_view secondName);
+
 // "B.cht minus A.cht - Power": the caption of a difference chart and the
 // first line of its table.
 std::string differenceTitle(std::string_view firstTitle, std::string_view secondTitle,

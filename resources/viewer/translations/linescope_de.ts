@@ -243,6 +243,10 @@
 <context>
     <name>viewer::Comparison</name>
     <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 wurde mit %2 aufgenommen und %3 mit %4; ihre Träger werden einzeln gegenübergestellt.</translation>
+    </message>
+    <message>
         <source>%1 minus %2</source>
         <translation>%1 abzüglich %2</translation>
     </message>

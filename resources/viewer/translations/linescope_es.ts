@@ -243,6 +243,10 @@
 <context>
     <name>viewer::Comparison</name>
     <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 se tomó con %2 y %3 con %4; sus portadoras se comparan una a una.</translation>
+    </message>
+    <message>
         <source>%1 minus %2</source>
         <translation>%1 menos %2</translation>
     </message>

@@ -243,6 +243,10 @@
 <context>
     <name>viewer::Comparison</name>
     <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 a été pris en %2 et %3 en %4 ; leurs porteuses sont comparées une à une.</translation>
+    </message>
+    <message>
         <source>%1 minus %2</source>
         <translation>%1 moins %2</translation>
     </message>

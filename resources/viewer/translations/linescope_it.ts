@@ -243,6 +243,10 @@
 <context>
     <name>viewer::Comparison</name>
     <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 è stato rilevato con %2 e %3 con %4; le loro portanti sono confrontate una per una.</translation>
+    </message>
+    <message>
         <source>%1 minus %2</source>
         <translation>%1 meno %2</translation>
     </message>

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -164,6 +165,28 @@ TEST_F(ComparisonWindows, FileWithoutDataOrUnreadableIsToldAndChangesNothing) {
     EXPECT_TRUE(messages[1].contains(QStringLiteral("missing.cht"))) << messages[1].toStdString();
     EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 3);
     EXPECT_EQ(document->carrierLoadView->overlay(), nullptr);
+}
+
+TEST_F(ComparisonWindows, OtherModulationIsNotedInTheStatusBar) {
+    LineSnapshot lite = weakerSnapshot();
+    modem::NearEndLineData nearEnd = lite.nearEndLineData();
+    nearEnd.modulation = static_cast<std::uint32_t>(modem::ModulationCode::Glite);
+    nearEnd.encode(lite.bytes()
+                       .subspan<LineSnapshot::kNearEndLineDataOffset>()
+                       .first<modem::kNearEndLineDataSize>());
+    const QString path = dir.filePath(QStringLiteral("lite.cht"));
+    std::string error;
+    ASSERT_TRUE(writeChtFile(path.toStdString(), lite, error));
+    ASSERT_NE(modulationName(document->snapshot()), "G.Lite");
+    activate(*frame, document->carrierLoadView);
+    ASSERT_TRUE(frame->compareActiveDocumentWith(path));
+    const QString message = frame->statusBar()->currentMessage();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("before.cht was taken with ")) &&
+                message.contains(QStringLiteral("lite.cht with G.Lite")))
+        << message.toStdString();
+    // The same modulation says nothing.
+    ASSERT_TRUE(frame->compareActiveDocumentWith(second));
+    EXPECT_FALSE(frame->statusBar()->currentMessage().contains(QStringLiteral("taken with")));
 }
 
 int greenPixels(const QImage& image, int top, int height) {

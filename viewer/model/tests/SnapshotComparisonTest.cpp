@@ -93,6 +93,27 @@ TEST(SnapshotComparison, NamesTheFileWithoutData) {
               "cannot compare: neither a.cht nor b.cht holds line data");
 }
 
+TEST(SnapshotComparison, NotesSnapshotsOfDifferentModulations) {
+    const auto taken = [](std::uint32_t modulation) {
+        testing::SampleLine line = testing::sampleLine();
+        line.nearEnd.modulation = modulation;
+        return testing::sampleSnapshot(line);
+    };
+    const LineSnapshot gdmt = taken(2);
+    EXPECT_EQ(comparisonNote(gdmt, "a.cht", taken(2), "b.cht"), "");
+    EXPECT_EQ(comparisonNote(gdmt, "a.cht", taken(512), "b.cht"),
+              "note: a.cht was taken with G.dmt and b.cht with G.dmt Annex B; their carriers are "
+              "compared one for one");
+    struct Case {
+        std::uint32_t code;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{1, "ANSI"}, Case{8, "G.Lite"}, Case{256, "ETSI"}, Case{7, "modulation code 7"}}) {
+        EXPECT_EQ(modulationName(taken(c.code)), c.name);
+    }
+}
+
 TEST(DifferenceTable, ChartTableFormatWithADifferenceColumnPerCurve) {
     const LineSnapshot before = testing::sampleSnapshot();
     const LineSnapshot after = testing::sampleSnapshot(changedLine());
