@@ -77,7 +77,10 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
 // A copy started while another runs: its files go to the running copy, which
 // opens them and comes forward; this copy ends without a window.
 int handOverFiles(const CommandLine& command) {
-    constexpr int kHandOverTimeoutMs = 10000;
+    // A copy still starting up may take a moment to listen; without files
+    // there is only the window to bring forward, which is done already.
+    constexpr int kFilesTimeoutMs = 10000;
+    constexpr int kForwardTimeoutMs = 2000;
     QStringList arguments;
     if (!command.files.empty()) {
         arguments << QStringLiteral("--");
@@ -85,7 +88,8 @@ int handOverFiles(const CommandLine& command) {
             arguments << QString::fromLocal8Bit(name.c_str());
         }
     }
-    if (CChartApp::handOverToRunningCopy(arguments, kHandOverTimeoutMs)) {
+    const int timeoutMs = command.files.empty() ? kForwardTimeoutMs : kFilesTimeoutMs;
+    if (CChartApp::handOverToRunningCopy(arguments, timeoutMs)) {
         return 0;
     }
     if (command.files.empty()) {
