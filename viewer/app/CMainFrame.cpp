@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,11 +28,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -647,15 +648,28 @@ void CMainFrame::filePrint() {
         return;
     }
     const CMyView pages(*document);
+    // Every print starts with all pages; the range chosen here is used once.
+    forgetPageRange();
     QPrintDialog dialog(&printer_, this);
     dialog.setMinMax(1, pages.pageCount());
-    dialog.setFromTo(1, pages.pageCount());
-    if (dialog.exec() != QDialog::Accepted) {
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool ranged = printer_.printRange() == QPrinter::PageRange;
+    const int first = ranged ? printer_.fromPage() : 1;
+    const int last = ranged ? printer_.toPage() : 0;
+    forgetPageRange();
+    if (!accepted) {
         return;
     }
-    if (!pages.print(printer_)) {
+    printer_.setDocName(document->title());
+    if (!pages.print(printer_, first, last)) {
         showMessage(tr("The document could not be printed."));
     }
+}
+
+void CMainFrame::forgetPageRange() {
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setFromTo(0, 0);
 }
 
 void CMainFrame::filePrintPreview() {
@@ -664,6 +678,7 @@ void CMainFrame::filePrintPreview() {
         return;
     }
     const CMyView pages(*document);
+    forgetPageRange();
     QPrintPreviewDialog preview(&printer_, this);
     preview.setWindowTitle(tr("Print Preview - %1").arg(document->title()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
@@ -673,8 +688,18 @@ void CMainFrame::filePrintPreview() {
 }
 
 void CMainFrame::filePrintSetup() {
-    QPageSetupDialog dialog(&printer_, this);
+    // The print dialog without the choices of one print: the printer, its
+    // properties and the paper, kept for the prints that follow.
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle(tr("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(tr("OK"));
+        }
+    }
     dialog.exec();
+    forgetPageRange();
 }
 
 void CMainFrame::fileSend() {

@@ -149,6 +149,7 @@ private:
     void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
     bool saveDocument(CChartDoc& document, const QString& path);
     void showMessage(const QString& text);
+    void forgetPageRange();
 
     void createActions();
     void createCompareAction();

@@ -103,8 +103,7 @@ TEST_F(Printing, PrintsOnlyTheChosenPages) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString out = dir.filePath(QStringLiteral("second.pdf"));
     printer.setOutputFileName(out);
-    printer.setFromTo(2, 2);
-    ASSERT_TRUE(CMyView(document).print(printer));
+    ASSERT_TRUE(CMyView(document).print(printer, 2, 2));
     EXPECT_EQ(pdfPageCount(out), 1);
 }
 
@@ -122,6 +121,60 @@ QImage pageImage(const CMyView& pages, int page) {
 
 int pixelsAt(int tenthMillimetres) {
     return tenthMillimetres * 100 / 254;
+}
+
+// The box around the dark pixels of `image` inside `area`.
+QRect inkBox(const QImage& image, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 128) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// A page of 254 dots per inch: one pixel is 0.1 mm.
+QImage tenthMillimetrePage(const CMyView& pages, int page) {
+    QImage image(2100, 2970, QImage::Format_RGB32);
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.printPage(painter, page);
+    painter.end();
+    return image;
+}
+
+TEST_F(Printing, ReportPageIsDrawnAtFiveFourthsOfItsSize) {
+    openWindows({true, true, true, 2});
+    const QImage image = tenthMillimetrePage(CMyView(document), 1);
+    // The title, 10 mm from the left and 8 mm from the top with a 4.8 mm
+    // font before scaling: at 12.5 mm and 10 mm, 6 mm high on the paper.
+    const QRect title = inkBox(image, QRect(0, 0, 2100, 250));
+    ASSERT_FALSE(title.isEmpty());
+    // The ink starts a little inside the text's box: the glyphs' side
+    // bearing and the font's internal leading.
+    EXPECT_GE(title.left(), 125);
+    EXPECT_LE(title.left(), 125 + 10);
+    EXPECT_GE(title.top(), 100);
+    EXPECT_LE(title.top(), 100 + 15);
+    EXPECT_GE(title.height(), 48); // "line.cht - Report": ascenders and a descender
+    EXPECT_LE(title.height(), 60 + 10);
+    // The report text: 850 and 1417 twips from the paper's corner, scaled.
+    const QRect text = inkBox(image, QRect(0, 250, 2100, 2720));
+    ASSERT_FALSE(text.isEmpty());
+    // Inside it, the text document's margin and the glyphs' bearing.
+    const int left = 850 * 5 / 4 * 254 / 1440;
+    const int top = 1417 * 5 / 4 * 254 / 1440;
+    EXPECT_GE(text.left(), left);
+    EXPECT_LE(text.left(), left + 20);
+    EXPECT_GE(text.top(), top);
+    EXPECT_LE(text.top(), top + 25);
+    // 22 lines of Courier: well over 10 cm at the 5/4 scale.
+    EXPECT_GT(text.height(), 1000);
 }
 
 TEST_F(Printing, PowerChartAloneLeavesTheUpperHalfEmpty) {

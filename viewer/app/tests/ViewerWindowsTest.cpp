@@ -14,6 +14,7 @@
 #include "viewer/model/ReportText.h"
 
 #include <clocale>
+#include <functional>
 #include <cstdio>
 #include <sstream>
 
@@ -29,7 +30,13 @@
 #include <QToolBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -368,6 +375,81 @@ TEST_F(ViewerWindows, PrintPreviewShowsThePagesOfTheWholeDocument) {
     });
     frame->action(Command::PrintPreview)->trigger();
     EXPECT_EQ(previewPages, 2);
+}
+
+// Runs `action` with `onDialog` called on the modal dialog it opens.
+template <typename Dialog>
+void withModal(QAction* action, const std::function<void(Dialog&)>& onDialog) {
+    bool seen = false;
+    QTimer::singleShot(0, action, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+            seen = true;
+            onDialog(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject(); // a failed assertion left it open
+            }
+        } else if (modal != nullptr) {
+            modal->close(); // not the dialog looked for: the test goes on and fails
+        }
+    });
+    action->trigger();
+    EXPECT_TRUE(seen) << action->text().toStdString();
+}
+
+int previewPageCount(CMainFrame& frame) {
+    int pages = -1;
+    withModal<QPrintPreviewDialog>(frame.action(CMainFrame::Command::PrintPreview),
+                                   [&pages](QPrintPreviewDialog& dialog) {
+                                       if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
+                                           pages = widget->pageCount();
+                                       }
+                                       dialog.reject();
+                                   });
+    return pages;
+}
+
+TEST_F(ViewerWindows, PageRangeOfOnePrintDoesNotLimitTheNext) {
+    ASSERT_NE(frame->openDocumentFile(file), nullptr);
+    const QString out = dir.filePath(QStringLiteral("page2.pdf"));
+    frame->printer().setOutputFormat(QPrinter::PdfFormat);
+    frame->printer().setOutputFileName(out);
+    withModal<QPrintDialog>(frame->action(Command::Print), [&out](QPrintDialog& dialog) {
+        // The user asks for page 2 only.
+        auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+        ASSERT_TRUE(range && from && to);
+        range->setChecked(true);
+        to->setValue(2);
+        from->setValue(2);
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            name->setText(out);
+        }
+        dialog.accept();
+    });
+    QFile pdf(out);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(page), 1);
+    EXPECT_EQ(frame->printer().printRange(), QPrinter::AllPages);
+
+    EXPECT_EQ(previewPageCount(*frame), 2);
+}
+
+TEST_F(ViewerWindows, PrintSetupChoosesThePrinterWithoutAPageRange) {
+    ASSERT_NE(frame->openDocumentFile(file), nullptr);
+    withModal<QPrintDialog>(frame->action(Command::PrintSetup), [](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Print Setup");
+        EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        // The printer choice: every printer of the system and printing to a file.
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        EXPECT_GE(printers->count(), QPrinterInfo::availablePrinterNames().size() + 1);
+        dialog.reject();
+    });
+    // Print Setup is in the menus of the empty frame as of a document.
+    EXPECT_TRUE(frame->action(Command::PrintSetup)->isEnabled());
 }
 
 TEST_F(ViewerWindows, RecentFilesKeepTheLastFourInTheUserSettings) {
