@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
         return viewer::runTableCommand(command.tableKind, command.file(), std::cout, std::cerr);
     case Kind::Acquire:
         return viewer::runAcquireCommand(platform::programDirectory(), command.output, std::cerr);
+    case Kind::Compare:
+        return viewer::runCompareCommand(command.tableKind, command.files[0], command.files[1],
+                                         std::cout, std::cerr);
     case Kind::Render:
+        if (command.compare) {
+            return viewer::renderComparison(command.output, command.files[0], command.files[1]);
+        }
         return viewer::renderDocument(command.output, command.file());
     case Kind::Open:
     case Kind::Print:

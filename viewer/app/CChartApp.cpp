@@ -4,11 +4,14 @@
 #include "CMainFrame.h"
 #include "CMyView.h"
 #include "StringTable.h"
+#include "platform/InstanceHandOver.h"
 #include "platform/ShutdownBroadcastListener.h"
 #include "platform/SingleInstance.h"
+#include "viewer/model/CommandLine.h"
 #include "viewer/model/SnapshotAcquisition.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,6 +48,7 @@ bool CChartApp::installTranslations(const QLocale& locale) {
 }
 
 void CChartApp::closeWindows() {
+    handOver_.reset();
     listener_.reset();
     frame_.reset();
 }
@@ -77,6 +81,46 @@ CChartApp::Start CChartApp::claimSingleInstance(platform::SingleInstance& instan
         break;
     }
     return Start::Failed;
+}
+
+bool CChartApp::listenForLaterCopies() {
+    handOver_ = std::make_unique<platform::InstanceHandOverServer>();
+    QObject::connect(handOver_.get(), &platform::InstanceHandOverServer::argumentsReceived,
+                     frame_.get(), [this](const QStringList& arguments, const QString& folder) {
+                         openHandedOverArguments(arguments, folder);
+                     });
+    return handOver_->listen(kSingleInstanceName);
+}
+
+bool CChartApp::handOverToRunningCopy(const QStringList& arguments, int timeoutMs) {
+    return platform::handArgumentsOver(kSingleInstanceName, arguments, QDir::currentPath(),
+                                       timeoutMs);
+}
+
+void CChartApp::openHandedOverArguments(const QStringList& arguments,
+                                        const QString& workingDirectory) {
+    if (frame_ == nullptr) {
+        return;
+    }
+    std::vector<std::string> words;
+    for (const QString& argument : arguments) {
+        words.push_back(argument.toStdString());
+    }
+    // The later copy passes only commands that open files; a file is named
+    // as it was given there.
+    const CommandLine command = parseCommandLine(words);
+    if (command.kind == CommandLine::Kind::Open) {
+        const QDir folder(workingDirectory);
+        for (const std::string& file : command.files) {
+            frame_->openDocumentFile(
+                QDir::cleanPath(folder.absoluteFilePath(QString::fromStdString(file))));
+        }
+    }
+    if (frame_->isMinimized()) {
+        frame_->showMaximized();
+    }
+    frame_->raise();
+    frame_->activateWindow();
 }
 
 CMainFrame& CChartApp::createMainFrame(platform::SettingsStore* settings) {

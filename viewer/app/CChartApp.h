@@ -15,6 +15,7 @@
 class QPrinter;
 
 namespace platform {
+class InstanceHandOverServer;
 class SettingsStore;
 class SingleInstance;
 class ShutdownBroadcastListener;
@@ -38,6 +39,17 @@ public:
     void bindLibrary(const std::vector<std::string>& candidates);
     // Null when the library or one of the six operations is missing.
     modem::ModemLibrary* library();
+
+    // Listens for later copies on the socket beside the program's lock; what
+    // they hand over goes to openHandedOverArguments. Needs the main frame.
+    bool listenForLaterCopies();
+    // Hands this copy's files to the running copy, which opens them; true once
+    // it took them.
+    static bool handOverToRunningCopy(const QStringList& arguments, int timeoutMs);
+    // The command line of a later copy: its files open here (a name taken
+    // against the folder it was started in), or a failure is told here; then
+    // the main window comes forward.
+    void openHandedOverArguments(const QStringList& arguments, const QString& workingDirectory);
 
     enum class Start { Run, AlreadyRunning, Failed };
     // Takes the program's lock; a running copy is brought forward instead.
@@ -69,6 +81,7 @@ private:
     bool allBound_ = false;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<platform::ShutdownBroadcastListener> listener_;
+    std::unique_ptr<platform::InstanceHandOverServer> handOver_;
 };
 
 // The name of the program's lock.

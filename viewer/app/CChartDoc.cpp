@@ -42,6 +42,33 @@ bool CChartDoc::saveDocument(const QString& path, QString& error) {
     return true;
 }
 
+bool CChartDoc::compareWith(const QString& path, QString& error) {
+    LineSnapshot loaded;
+    std::string message;
+    if (!readChtFile(path.toStdString(), loaded, message)) {
+        error = QString::fromStdString(message);
+        return false;
+    }
+    return compareWith(loaded, QString::fromStdString(documentTitleForPath(path.toStdString())),
+                       error);
+}
+
+bool CChartDoc::compareWith(const LineSnapshot& snapshot, const QString& title, QString& error) {
+    if (!snapshot_.isValid()) {
+        error = tr("%1 holds no line data, so there is nothing to compare it with.").arg(title_);
+        return false;
+    }
+    if (!snapshot.isValid()) {
+        error = tr("%1 holds no line data, so it cannot be compared with %2.").arg(title, title_);
+        return false;
+    }
+    comparison_ = snapshot;
+    comparisonTitle_ = title;
+    hasComparison_ = true;
+    emit comparisonChanged();
+    return true;
+}
+
 void CChartDoc::setTitle(const QString& title) {
     if (title_ != title) {
         title_ = title;

@@ -8,6 +8,7 @@
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
 #include "StringTable.h"
+#include "viewer/model/SnapshotComparison.h"
 
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@
 namespace viewer {
 
 namespace {
+
+// The texts of comparing two snapshots.
+QString comparisonText(const char* text) {
+    return QCoreApplication::translate("viewer::Comparison", text);
+}
 
 CChartDoc* documentOf(QMdiSubWindow* window) {
     if (window == nullptr) {
@@ -194,6 +200,7 @@ void CMainFrame::createActions() {
         action->setStatusTip(tr(definition.statusTip));
         actions_[static_cast<std::size_t>(definition.command)] = action;
     }
+    createCompareAction();
     action(Command::Copy)
         ->setShortcuts({QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     action(Command::NewReportWindow)->setToolTip(tr("Report Window"));
@@ -232,6 +239,15 @@ void CMainFrame::createActions() {
     }
 }
 
+void CMainFrame::createCompareAction() {
+    auto* compare = new QAction(
+        comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Co&mpare With...")), this);
+    compare->setStatusTip(comparisonText(QT_TRANSLATE_NOOP(
+        "viewer::Comparison", "Draw a second snapshot over this one and chart the differences")));
+    actions_[static_cast<std::size_t>(Command::CompareWith)] = compare;
+    connect(compare, &QAction::triggered, this, &CMainFrame::fileCompareWith);
+}
+
 namespace {
 
 using Entry = CMainFrame::MenuEntry;
@@ -244,7 +260,7 @@ const std::vector<Entry> kEmptyFileMenu = {C::New,          C::Open,           S
                                            C::Exit};
 const std::vector<Entry> kDocumentFileMenu = {
     C::New,      C::Open,         C::Close,         C::Save,          C::SaveAs,
-    Slot::Separator, C::Print,    C::PrintPreview,  C::PrintSetup,    Slot::Separator,
+    C::CompareWith, Slot::Separator, C::Print,  C::PrintPreview,  C::PrintSetup, Slot::Separator,
     C::Send,     Slot::RecentFiles, Slot::Separator, C::Exit};
 const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open,  C::Close,
                                      C::Save,  Slot::Separator,    C::Copy,  Slot::Separator,
@@ -413,6 +429,96 @@ CChildFrame* CMainFrame::openReportWindow(CChartDoc& document) {
     const int side = view->frameSide();
     frame->resize(side, side);
     return frame;
+}
+
+CChildFrame* CMainFrame::openDifferenceWindow(CChartDoc& document, ChartKind kind) {
+    document.nextChartKind = kind;
+    auto* view = new CChartView(document, CChartView::Role::Difference);
+    return addWindow(view);
+}
+
+bool CMainFrame::compareActiveDocumentWith(const QString& path) {
+    CChartDoc* document = activeDocument();
+    if (document == nullptr) {
+        return false;
+    }
+    QString error;
+    if (!document->compareWith(path, error)) {
+        showMessage(comparisonText(
+                        QT_TRANSLATE_NOOP("viewer::Comparison", "Cannot compare %1 with %2.\n%3"))
+                        .arg(document->title(), QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (document->carrierLoadDifferenceView == nullptr) {
+        openDifferenceWindow(*document, ChartKind::CarrierLoad);
+    }
+    if (document->powerDifferenceView == nullptr) {
+        openDifferenceWindow(*document, ChartKind::Power);
+    }
+    placeComparisonWindows(*document);
+    if (active != nullptr) {
+        mdiArea_->setActiveSubWindow(active);
+    }
+    const LineSnapshot& second = document->comparisonSnapshot();
+    if (second.nearEndLineData().modulation != document->snapshot().nearEndLineData().modulation) {
+        statusBar()->showMessage(
+            comparisonText(QT_TRANSLATE_NOOP(
+                               "viewer::Comparison",
+                               "%1 was taken with %2 and %3 with %4; their carriers are "
+                               "compared one for one."))
+                .arg(document->title(),
+                     QString::fromStdString(modulationName(document->snapshot())),
+                     document->comparisonTitle(), QString::fromStdString(modulationName(second))));
+    } else {
+        statusBar()->showMessage(tr("Ready"));
+    }
+    return true;
+}
+
+void CMainFrame::placeComparisonWindows(CChartDoc& document) {
+    // The charts with the second snapshot over them on the left, wider for
+    // their two-row legends; the differences on the right; each kind in its
+    // row. The document's other windows stay behind them.
+    const QSize area = mdiArea_->viewport()->size();
+    const auto frameOf = [](QWidget* view) {
+        return view != nullptr ? qobject_cast<QMdiSubWindow*>(view->parentWidget()) : nullptr;
+    };
+    const int leftWidth = area.width() * 11 / 20;
+    const int rowHeight = area.height() / 2;
+    const struct {
+        QMdiSubWindow* window;
+        QRect place;
+    } places[] = {
+        {frameOf(document.carrierLoadView), {0, 0, leftWidth, rowHeight}},
+        {frameOf(document.powerView), {0, rowHeight, leftWidth, rowHeight}},
+        {frameOf(document.carrierLoadDifferenceView),
+         {leftWidth, 0, area.width() - leftWidth, rowHeight}},
+        {frameOf(document.powerDifferenceView),
+         {leftWidth, rowHeight, area.width() - leftWidth, rowHeight}},
+    };
+    for (const auto& place : places) {
+        if (place.window != nullptr) {
+            place.window->showNormal();
+            place.window->setGeometry(place.place);
+            place.window->raise();
+        }
+    }
+}
+
+void CMainFrame::fileCompareWith() {
+    CChartDoc* document = activeDocument();
+    if (document == nullptr) {
+        return;
+    }
+    QFileDialog dialog(this,
+                       comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Compare %1 With"))
+                           .arg(document->title()));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(documentFilters());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        compareActiveDocumentWith(dialog.selectedFiles().constFirst());
+    }
 }
 
 CChartDoc* CMainFrame::openDocumentFile(const QString& path) {
@@ -716,6 +822,12 @@ void CMainFrame::updateCommands() {
     documentFileMenu_->menuAction()->setVisible(hasDocument);
     editMenu_->menuAction()->setVisible(hasDocument);
     windowMenu_->menuAction()->setVisible(hasDocument);
+    // Comparing starts from a chart window of a document that holds data.
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    auto* chart = active != nullptr ? qobject_cast<CChartView*>(active->widget()) : nullptr;
+    action(Command::CompareWith)
+        ->setEnabled(chart != nullptr && chart->role() == CChartView::Role::Chart &&
+                     document->snapshot().isValid());
     action(Command::NewCarrierLoadWindow)
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);

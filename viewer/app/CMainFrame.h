@@ -64,6 +64,7 @@ public:
         Tile,
         ArrangeIcons,
         About,
+        CompareWith,
     };
 
     // An entry of a menu or of the tool bar: a command, a separator, or the
@@ -86,6 +87,13 @@ public:
     // its carrier load and power windows, and the report window for a file.
     // Null when no document resulted.
     CChartDoc* openDocumentFile(const QString& path);
+
+    // Compares the snapshot of `path` with the active document: its curves
+    // go dashed over the document's charts and the differences open in a
+    // carrier load and a power difference window. A file that cannot be read
+    // or holds no line data is told through the message sink. False when
+    // nothing was compared.
+    bool compareActiveDocumentWith(const QString& path);
 
     CChartDoc* activeDocument() const;
     QList<CChartDoc*> documents() const;
@@ -113,6 +121,8 @@ public slots:
     void filePrintPreview();
     void filePrintSetup();
     void fileSend();
+    // Asks for the file to compare the active chart window's document with.
+    void fileCompareWith();
     void editCopy();
     void newCarrierLoadWindow();
     void newPowerWindow();
@@ -134,6 +144,8 @@ protected:
 private:
     CChildFrame* openChartWindow(CChartDoc& document, ChartKind kind);
     CChildFrame* openReportWindow(CChartDoc& document);
+    CChildFrame* openDifferenceWindow(CChartDoc& document, ChartKind kind);
+    void placeComparisonWindows(CChartDoc& document);
     CChildFrame* addWindow(QWidget* view);
     void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
     bool saveDocument(CChartDoc& document, const QString& path);
@@ -141,6 +153,7 @@ private:
     void forgetPageRange();
 
     void createActions();
+    void createCompareAction();
     void createMenus();
     QMenu* addFileMenu(const std::vector<MenuEntry>& entries);
     void createToolBar();
@@ -152,7 +165,7 @@ private:
 
     modem::ModemLibrary* library_;
     QMdiArea* mdiArea_ = nullptr;
-    std::array<QAction*, static_cast<int>(Command::About) + 1> actions_{};
+    std::array<QAction*, static_cast<int>(Command::CompareWith) + 1> actions_{};
     std::array<QAction*, RecentFileList::kCapacity> recentFileActions_{};
     QList<QAction*> recentFileSeparators_;
     QMenu* emptyFileMenu_ = nullptr;

@@ -23,9 +23,15 @@ bool CMyView::hasReportPage() const {
     return document_.reportView != nullptr;
 }
 
+bool CMyView::hasDifferencePage() const {
+    return document_.carrierLoadDifferenceView != nullptr ||
+           document_.powerDifferenceView != nullptr;
+}
+
 int CMyView::pageCount() const {
     const bool hasChart = document_.carrierLoadView || document_.powerView;
-    return hasReportPage() && hasChart ? 2 : 1;
+    const int pages = hasReportPage() && hasChart ? 2 : 1;
+    return hasDifferencePage() ? pages + 1 : pages;
 }
 
 bool CMyView::print(QPrinter& printer, int first, int last) const {
@@ -65,11 +71,16 @@ void CMyView::printPage(QPainter& painter, int page) const {
     // The chart page is laid out in tenths of a millimetre with y pointing up.
     QPainterCanvas canvas =
         QPainterCanvas::forPage(painter, dotsPerInch / kTenthMillimetresPerInch);
-    if (document_.carrierLoadView) {
-        document_.carrierLoadView->drawPrinted(canvas);
+    // The differences from a compared snapshot come last, on a page of their own.
+    const bool differences = hasDifferencePage() && page == pageCount();
+    CChartView* load =
+        differences ? document_.carrierLoadDifferenceView : document_.carrierLoadView;
+    CChartView* power = differences ? document_.powerDifferenceView : document_.powerView;
+    if (load) {
+        load->drawPrinted(canvas);
     }
-    if (document_.powerView) {
-        document_.powerView->drawPrinted(canvas);
+    if (power) {
+        power->drawPrinted(canvas);
     }
 }
 

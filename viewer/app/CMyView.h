@@ -2,7 +2,8 @@
 
 // Printing of a whole document: the report page when the document has a
 // report window, then one page with its charts, the carrier load chart above
-// the power chart. It draws through the document's open windows and is never
+// the power chart, and a page with the charts of the differences when the
+// document is compared with another snapshot. It draws through the document's open windows and is never
 // shown itself.
 
 class QPainter;
@@ -18,6 +19,8 @@ public:
 
     int pageCount() const;
     bool hasReportPage() const;
+    // The charts of the differences from a compared snapshot, after the others.
+    bool hasDifferencePage() const;
 
     // Prints pages first..last (last 0: to the end) on the printer (also a
     // preview's printer or a PDF file). The printer's own page range is not

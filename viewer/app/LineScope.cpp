@@ -75,6 +75,32 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
     return written ? 0 : 1;
 }
 
+// A copy started while another runs: its files go to the running copy, which
+// opens them and comes forward; this copy ends without a window.
+int handOverFiles(const CommandLine& command) {
+    // A copy still starting up may take a moment to listen; without files
+    // there is only the window to bring forward, which is done already.
+    constexpr int kFilesTimeoutMs = 10000;
+    constexpr int kForwardTimeoutMs = 2000;
+    QStringList arguments;
+    if (!command.files.empty()) {
+        arguments << QStringLiteral("--");
+        for (const std::string& name : command.files) {
+            arguments << QString::fromLocal8Bit(name.c_str());
+        }
+    }
+    const int timeoutMs = command.files.empty() ? kForwardTimeoutMs : kFilesTimeoutMs;
+    if (CChartApp::handOverToRunningCopy(arguments, timeoutMs)) {
+        return 0;
+    }
+    if (command.files.empty()) {
+        return 0; // the running copy was only to come forward
+    }
+    std::fprintf(stderr, "linescope: the running copy did not answer; %s was not opened\n",
+                 command.file().c_str());
+    return 1;
+}
+
 } // namespace
 
 int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
@@ -124,13 +150,17 @@ int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     case CChartApp::Start::Run:
         break;
     case CChartApp::Start::AlreadyRunning:
-        return 0;
+        return handOverFiles(command);
     case CChartApp::Start::Failed:
         return 1;
     }
 
     settings = platform::openSystemSettings();
     CMainFrame& frame = app.createMainFrame(settings.get());
+    // Later starts hand their files over here instead of staying.
+    if (!app.listenForLaterCopies()) {
+        std::fprintf(stderr, "linescope: files opened later will not come to this window\n");
+    }
     // The window manager maximises the frame when it gets to it; the frame
     // takes the screen's size at once so that the first document windows are
     // laid out for it.

@@ -24,4 +24,12 @@ int runLineScopeWindows(int argc, char** argv, const CommandLine& command);
 // output name that is neither .pdf nor .png.
 int renderDocument(const std::string& out, const std::string& chtFile);
 
+// The same for two snapshots compared: a .png gets the carrier load and power
+// charts of the first with the second's curves dashed over them; a .pdf gets
+// those charts on one page and the charts of the differences, second minus
+// first, on the next. Exit 1, with a message, when a file cannot be read or
+// holds no line data.
+int renderComparison(const std::string& out, const std::string& firstFile,
+                     const std::string& secondFile);
+
 } // namespace viewer

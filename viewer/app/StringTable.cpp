@@ -1,6 +1,7 @@
 #include "StringTable.h"
 
 #include "viewer/model/DocumentTitle.h"
+#include "viewer/model/SnapshotComparison.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -28,6 +29,7 @@ constexpr char kContext[] = "viewer::StringTable";
     QT_TRANSLATE_NOOP("viewer::StringTable", "Upstream"),
     QT_TRANSLATE_NOOP("viewer::StringTable", "Downstream"),
     QT_TRANSLATE_NOOP("viewer::StringTable", "(X=kHz, Y=bits)"),
+    QT_TRANSLATE_NOOP("viewer::StringTable", "(X=kHz, Y=dB)"),
 };
 
 } // namespace
@@ -52,10 +54,11 @@ std::vector<TableString> stringTable() {
     std::vector<TableString> table = {kApplicationTitleText, kDocumentNameText, kChartFilterText,
                                       kReportFilterText, kReportWindowSuffix};
     for (ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
-        const ChartSettings& settings = chartSettings(kind);
-        table.push_back(settings.windowSuffix);
-        for (int k = 0; k <= settings.seriesCount; ++k) {
-            table.push_back(settings.legendTexts[static_cast<std::size_t>(k)]);
+        for (const ChartSettings* settings : {&chartSettings(kind), &differenceChartSettings(kind)}) {
+            table.push_back(settings->windowSuffix);
+            for (int k = 0; k <= settings->seriesCount; ++k) {
+                table.push_back(settings->legendTexts[static_cast<std::size_t>(k)]);
+            }
         }
     }
     return table;

@@ -85,13 +85,45 @@ std::string parseAcquire(Operands operands, CommandLine& command) {
     return {};
 }
 
+// "A B" of "--compare A B": the two snapshots, first and second.
+bool takeComparedFiles(Operands operands, CommandLine& command) {
+    if (operands.size() < 2 || operands[0].starts_with("-") || operands[1].starts_with("-")) {
+        return false;
+    }
+    command.files = {operands[0], operands[1]};
+    return true;
+}
+
 std::string parseRender(Operands operands, CommandLine& command) {
     command.kind = Kind::Render;
+    if (operands.size() >= 2 && operands[1] == "--compare") {
+        command.output = operands[0];
+        command.compare = true;
+        return operands.size() == 4 && takeComparedFiles(operands.subspan(2), command)
+                   ? std::string()
+                   : "--render OUT --compare takes two files";
+    }
     if (operands.size() != 2) {
         return "--render takes an output file and one file";
     }
     command.output = operands[0];
     command.files = {operands[1]};
+    return {};
+}
+
+std::string parseCompare(Operands operands, CommandLine& command) {
+    command.kind = Kind::Compare;
+    const char* usage = "--compare takes two files and --table load|power";
+    if (operands.size() != 4 || !takeComparedFiles(operands, command) || operands[2] != "--table") {
+        return usage;
+    }
+    if (operands[3] == "load") {
+        command.tableKind = ChartKind::CarrierLoad;
+    } else if (operands[3] == "power") {
+        command.tableKind = ChartKind::Power;
+    } else {
+        return "--table takes load or power, not " + operands[3];
+    }
     return {};
 }
 
@@ -166,6 +198,16 @@ const std::vector<CommandOption>& commandOptions() {
          "OUT.pdf|OUT.png FILE",
          "write the printed pages of FILE (.pdf) or its two charts (.png)",
          parseRender},
+        {{"--render"},
+         "OUT.pdf|OUT.png --compare A.cht B.cht",
+         "write the charts of A.cht with B.cht's curves dashed over them (.png), or\n"
+         "      those and the charts of the differences, B minus A, as pages (.pdf)",
+         parseRender},
+        {{"--compare"},
+         "A.cht B.cht --table load|power",
+         "print the differences B minus A as a chart table, with a difference\n"
+         "      column per curve",
+         parseCompare},
         {{"--print", "/p", "-p"}, "FILE", "print FILE on the default printer and end", parsePrint},
         {{"--print-to"}, "PRINTER FILE", "print FILE on PRINTER and end", parsePrintTo},
         {{"/pt"},

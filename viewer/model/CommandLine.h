@@ -19,7 +19,8 @@ struct CommandLine {
         Report,     // --report FILE
         Table,      // --table load|power FILE
         Acquire,    // --acquire OUT
-        Render,     // --render OUT FILE
+        Render,     // --render OUT FILE, --render OUT --compare A B
+        Compare,    // --compare A B --table load|power
         Print,      // --print FILE, /p FILE: print on the default printer and end
         PrintTo,    // --print-to PRINTER FILE, /pt FILE PRINTER [DRIVER [PORT]]
         Screenshot, // --screenshot DIR [FILE]
@@ -31,6 +32,7 @@ struct CommandLine {
     std::vector<std::string> files; // the documents read, in order
     std::string output;             // the file or directory written
     std::string printer;            // the printer of PrintTo
+    bool compare = false;           // Render: files are the two snapshots compared
     std::string usageError;         // what is wrong, for BadUsage
 
     // The first document, or "" when there is none.

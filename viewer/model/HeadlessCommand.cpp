@@ -4,6 +4,7 @@
 #include "DocumentTitle.h"
 #include "ReportText.h"
 #include "SnapshotAcquisition.h"
+#include "SnapshotComparison.h"
 #include "TableText.h"
 #include "panel/modem/DynamicModemLibrary.h"
 
@@ -42,6 +43,29 @@ int runTableCommand(ChartKind kind, const std::string& file, std::ostream& out, 
     const std::string title = chartWindowTitle(documentTitleForPath(file), kind);
     out << buildTableText(title, buildChartSeries(snapshot, kind));
     out.flush();
+    return out ? kExitSuccess : kExitFailure;
+}
+
+int runCompareCommand(ChartKind kind, const std::string& first, const std::string& second,
+                      std::ostream& out, std::ostream& err) {
+    LineSnapshot firstSnapshot;
+    LineSnapshot secondSnapshot;
+    if (!openDocument(first, firstSnapshot, err) || !openDocument(second, secondSnapshot, err)) {
+        return kExitFailure;
+    }
+    const std::string problem = comparisonProblem(firstSnapshot, first, secondSnapshot, second);
+    if (!problem.empty()) {
+        err << kProgram << ": " << problem << '\n';
+        return kExitFailure;
+    }
+    out << buildDifferenceTableText(documentTitleForPath(first), documentTitleForPath(second),
+                                    buildChartSeries(firstSnapshot, kind),
+                                    buildChartSeries(secondSnapshot, kind));
+    out.flush();
+    if (const std::string note = comparisonNote(firstSnapshot, first, secondSnapshot, second);
+        !note.empty()) {
+        err << kProgram << ": " << note << '\n';
+    }
     return out ? kExitSuccess : kExitFailure;
 }
 

@@ -21,6 +21,10 @@ inline constexpr int kExitUsage = 2;
 // `err` one line per problem.
 int runReportCommand(const std::string& file, std::ostream& out, std::ostream& err);
 int runTableCommand(ChartKind kind, const std::string& file, std::ostream& out, std::ostream& err);
+// The differences of the second snapshot from the first as a chart table.
+// Exit 1 when a file cannot be read or holds no line data.
+int runCompareCommand(ChartKind kind, const std::string& first, const std::string& second,
+                      std::ostream& out, std::ostream& err);
 
 // Takes a snapshot through `library` (null when the viewer's entry points are
 // not all bound) and saves it as `output`. Nothing is written unless the

@@ -251,6 +251,10 @@
 <context>
     <name>viewer::StringTable</name>
     <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
         <source>ADSL Modem Line Operational Data</source>
         <translation>Betriebsdaten der ADSL-Modemleitung</translation>
     </message>
@@ -305,6 +309,46 @@
     <message>
         <source>(X=kHz, Y=bits)</source>
         <translation>(X=kHz, Y=Bit)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 wurde mit %2 aufgenommen und %3 mit %4; ihre Träger werden einzeln gegenübergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 abzüglich %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Eine zweite Momentaufnahme über diese legen und die Unterschiede darstellen</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>%1 vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>%1 kann nicht mit %2 verglichen werden.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 enthält keine Leitungsdaten, daher gibt es nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 enthält keine Leitungsdaten und kann daher nicht mit %2 verglichen werden.</translation>
     </message>
 </context>
 </TS>

@@ -251,6 +251,10 @@
 <context>
     <name>viewer::StringTable</name>
     <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
         <source>ADSL Modem Line Operational Data</source>
         <translation>Datos operativos de la línea del módem ADSL</translation>
     </message>
@@ -305,6 +309,46 @@
     <message>
         <source>(X=kHz, Y=bits)</source>
         <translation>(X=kHz, Y=bits)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 se tomó con %2 y %3 con %4; sus portadoras se comparan una a una.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparar con...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Superponer una segunda instantánea a esta y representar las diferencias</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparar %1 con</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>No se puede comparar %1 con %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 no contiene datos de línea, así que no hay nada que comparar.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 no contiene datos de línea, así que no se puede comparar con %2.</translation>
     </message>
 </context>
 </TS>

@@ -251,6 +251,10 @@
 <context>
     <name>viewer::StringTable</name>
     <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
         <source>ADSL Modem Line Operational Data</source>
         <translation>Données d'exploitation de la ligne du modem ADSL</translation>
     </message>
@@ -305,6 +309,46 @@
     <message>
         <source>(X=kHz, Y=bits)</source>
         <translation>(X=kHz, Y=bits)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 a été pris en %2 et %3 en %4 ; leurs porteuses sont comparées une à une.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparer avec...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Superposer un second instantané à celui-ci et tracer les différences</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparer %1 avec</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>Impossible de comparer %1 avec %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 ne contient aucune donnée de ligne : il n'y a rien à comparer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 ne contient aucune donnée de ligne et ne peut donc pas être comparé avec %2.</translation>
     </message>
 </context>
 </TS>

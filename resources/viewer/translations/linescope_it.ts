@@ -251,6 +251,10 @@
 <context>
     <name>viewer::StringTable</name>
     <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
         <source>ADSL Modem Line Operational Data</source>
         <translation>Dati operativi della linea del modem ADSL</translation>
     </message>
@@ -305,6 +309,46 @@
     <message>
         <source>(X=kHz, Y=bits)</source>
         <translation>(X=kHz, Y=bit)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 è stato rilevato con %2 e %3 con %4; le loro portanti sono confrontate una per una.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 meno %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;nfronta con...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Sovrapporre una seconda istantanea a questa e tracciare le differenze</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Confronta %1 con</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>Impossibile confrontare %1 con %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 non contiene dati di linea, quindi non c'è nulla da confrontare.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 non contiene dati di linea e quindi non può essere confrontato con %2.</translation>
     </message>
 </context>
 </TS>

@@ -208,8 +208,9 @@ TEST_F(ViewerWindows, ToolBarGreysWhatDoesNotApplyAndKeepsItsOrder) {
     frame->mdiArea()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(document->carrierLoadView->parentWidget()));
     EXPECT_EQ(enabled(), "10111111"); // a chart window; the report is open already
-    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|&Print...|"
-                                  "Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|E&xit");
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|Co&mpare With...|"
+                                  "&Print...|Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|"
+                                  "E&xit");
     windowTitled(*frame, "line.cht - Report")->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
@@ -555,15 +556,15 @@ TEST(ViewerApp, EveryTextOfTheTableIsTranslated) {
         ASSERT_TRUE(translator.load(QLocale(QString::fromLatin1(language)), "linescope", "_",
                                     ":/i18n/linescope"))
             << language;
-        int same = 0;
         for (const TableString& text : stringTable()) {
             const std::string english(text.english);
             const QString translated = translator.translate("viewer::StringTable", english.c_str());
             EXPECT_FALSE(translated.isEmpty()) << language << ": " << english;
-            same += translated == QString::fromStdString(english);
+            // Only the unit texts may read the same in another language.
+            if (!english.starts_with("(X=")) {
+                EXPECT_NE(translated, QString::fromStdString(english)) << language << ": " << english;
+            }
         }
-        // Only the unit texts may read the same in another language.
-        EXPECT_LE(same, 2) << language;
     }
 }
 

@@ -29,6 +29,16 @@ TEST(CommandLine, KindsAndOperands) {
         {{"--report", "a.cht"}, Kind::Report, {"a.cht"}, "", ""},
         {{"--acquire", "o.cht"}, Kind::Acquire, {}, "o.cht", ""},
         {{"--render", "out.pdf", "a.cht"}, Kind::Render, {"a.cht"}, "out.pdf", ""},
+        {{"--render", "o.png", "--compare", "a.cht", "b.cht"},
+         Kind::Render,
+         {"a.cht", "b.cht"},
+         "o.png",
+         ""},
+        {{"--compare", "a.cht", "b.cht", "--table", "load"},
+         Kind::Compare,
+         {"a.cht", "b.cht"},
+         "",
+         ""},
         {{"--print", "a.cht"}, Kind::Print, {"a.cht"}, "", ""},
         {{"/p", "a.cht"}, Kind::Print, {"a.cht"}, "", ""},
         {{"--print-to", "Office", "a.cht"}, Kind::PrintTo, {"a.cht"}, "", "Office"},
@@ -47,6 +57,10 @@ TEST(CommandLine, KindsAndOperands) {
     }
     EXPECT_EQ(parseCommandLine({"--table", "power", "d/a.cht"}).tableKind, ChartKind::Power);
     EXPECT_EQ(parseCommandLine({"--table", "load", "d/a.cht"}).file(), "d/a.cht");
+    EXPECT_EQ(parseCommandLine({"--compare", "a", "b", "--table", "power"}).tableKind,
+              ChartKind::Power);
+    EXPECT_TRUE(parseCommandLine({"--render", "o.pdf", "--compare", "a", "b"}).compare);
+    EXPECT_FALSE(parseCommandLine({"--render", "o.pdf", "a"}).compare);
 }
 
 TEST(CommandLine, UsageErrorsSayWhat) {
@@ -70,6 +84,16 @@ TEST(CommandLine, UsageErrorsSayWhat) {
         {{"/pt", "a.cht"}, "/pt takes one file and a printer"},
         {{"--screenshot"}, "--screenshot takes a directory and at most one file"},
         {{"a.cht", "--print", "b.cht"}, "--print comes before the files"},
+        {{"--compare", "a.cht", "b.cht"}, "--compare takes two files and --table load|power"},
+        {{"--compare", "a.cht", "--table", "load"},
+         "--compare takes two files and --table load|power"},
+        {{"--compare", "a.cht", "b.cht", "--table", "noise"},
+         "--table takes load or power, not noise"},
+        {{"--compare", "a.cht", "b.cht", "c.cht", "--table", "load"},
+         "--compare takes two files and --table load|power"},
+        {{"--render", "o.png", "--compare", "a.cht"}, "--render OUT --compare takes two files"},
+        {{"--render", "o.png", "--compare", "a.cht", "b.cht", "c.cht"},
+         "--render OUT --compare takes two files"},
     };
     for (const Case& c : cases) {
         const CommandLine command = parseCommandLine(c.arguments);
