@@ -177,6 +177,35 @@ TEST_F(Printing, ReportPageIsDrawnAtFiveFourthsOfItsSize) {
     EXPECT_GT(text.height(), 1000);
 }
 
+TEST_F(Printing, ChartPageTitlesAndFramesStandAtTheirPlaces) {
+    openWindows({true, true, true, 2});
+    const QImage image = tenthMillimetrePage(CMyView(document), 2);
+    const QColor background(220, 220, 210);
+    struct Place {
+        int titleTop;  // the title's top-left corner is (100, titleTop)
+        int frameTop;  // the frame spans x 100..1920 and 1000 below frameTop
+    };
+    for (const Place place : {Place{100, 300}, Place{1500, 1700}}) {
+        // The title line, 6 mm high, above the chart's frame.
+        const QRect title = inkBox(image, QRect(0, place.titleTop - 20, 2100, 120));
+        ASSERT_FALSE(title.isEmpty()) << place.titleTop;
+        EXPECT_GE(title.left(), 100);
+        EXPECT_LE(title.left(), 110);
+        EXPECT_GE(title.top(), place.titleTop);
+        EXPECT_LE(title.top(), place.titleTop + 20);
+        EXPECT_LT(title.bottom(), place.frameTop);
+        // The frame's corners are the chart background; just outside is paper.
+        EXPECT_EQ(image.pixelColor(101, place.frameTop + 1), background) << place.frameTop;
+        EXPECT_EQ(image.pixelColor(1918, place.frameTop + 998), background) << place.frameTop;
+        EXPECT_EQ(image.pixelColor(95, place.frameTop + 500), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(1925, place.frameTop + 500), QColor(Qt::white));
+    }
+    // Both titles are the windows' captions: the power one is wider.
+    const QRect load = inkBox(image, QRect(0, 80, 2100, 120));
+    const QRect power = inkBox(image, QRect(0, 1480, 2100, 120));
+    EXPECT_GT(load.width(), power.width()); // "line.cht - Carrier Load" vs "line.cht - Power"
+}
+
 TEST_F(Printing, PowerChartAloneLeavesTheUpperHalfEmpty) {
     openWindows({false, false, true, 1});
     const QImage image = pageImage(CMyView(document), 1);
