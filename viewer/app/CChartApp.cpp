@@ -3,6 +3,7 @@
 #include "CChartDoc.h"
 #include "CMainFrame.h"
 #include "CMyView.h"
+#include "StringTable.h"
 #include "platform/InstanceHandOver.h"
 #include "platform/ShutdownBroadcastListener.h"
 #include "platform/SingleInstance.h"
@@ -72,7 +73,9 @@ CChartApp::Start CChartApp::claimSingleInstance(platform::SingleInstance& instan
     case platform::SingleInstance::Claim::Created:
         return Start::Run;
     case platform::SingleInstance::Claim::AlreadyExists:
-        instance.activateWindowByCaptionPrefix(kApplicationTitle, platform::WindowShow::Maximized);
+        // The running copy's caption is in the language this copy speaks too.
+        instance.activateWindowByCaptionPrefix(applicationTitle().toStdString(),
+                                               platform::WindowShow::Maximized);
         return Start::AlreadyRunning;
     case platform::SingleInstance::Claim::Failed:
         break;

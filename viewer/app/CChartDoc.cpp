@@ -1,5 +1,7 @@
 #include "CChartDoc.h"
 
+#include "StringTable.h"
+
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/DocumentTitle.h"
 
@@ -12,7 +14,7 @@ CChartDoc::~CChartDoc() = default;
 
 AcquisitionResult CChartDoc::newDocument(modem::ModemLibrary* library, int number) {
     path_.clear();
-    setTitle(QStringLiteral("Line%1").arg(number));
+    setTitle(tableText(kDocumentNameText) + QString::number(number));
     return acquireSnapshot(library, snapshot_);
 }
 

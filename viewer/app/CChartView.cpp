@@ -4,6 +4,7 @@
 #include "ChartRenderer.h"
 #include "ClipboardExport.h"
 #include "QPainterCanvas.h"
+#include "StringTable.h"
 #include "viewer/model/DocumentTitle.h"
 #include "viewer/model/SnapshotComparison.h"
 #include "viewer/model/TableText.h"
@@ -23,6 +24,9 @@ CChartView::CChartView(CChartDoc& document, Role role, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(true);
     setMinimumSize(200, 150);
+    for (std::size_t k = 0; k < legendTexts_.size(); ++k) {
+        legendTexts_[k] = viewer::tableText(settings().legendTexts[k]).toStdString();
+    }
     const bool power = kind_ == ChartKind::Power;
     if (role_ == Role::Difference) {
         (power ? document_.powerDifferenceView : document_.carrierLoadDifferenceView) = this;
@@ -71,7 +75,7 @@ void CChartView::updateFromDocument() {
     const std::string documentTitle = document_.title().toStdString();
     firstName_ = documentTitle;
     overlayName_ = document_.comparisonTitle().toStdString();
-    windowTitle_ = chartWindowTitle(documentTitle, kind_);
+    windowTitle_ = (document_.title() + viewer::tableText(settings().windowSuffix)).toStdString();
     if (role_ == Role::Difference) {
         // "b.cht minus a.cht - Power": the second snapshot's name first.
         windowTitle_ = QCoreApplication::translate("viewer::Comparison", "%1 minus %2")
@@ -87,7 +91,7 @@ void CChartView::updateFromDocument() {
 }
 
 ChartContent CChartView::content() const {
-    return {settings(), series_, windowTitle_, overlay(), firstName_, overlayName_};
+    return {settings(), series_, windowTitle_, &legendTexts_, overlay(), firstName_, overlayName_};
 }
 
 void CChartView::draw(Canvas& canvas, const Rect& frame) const {

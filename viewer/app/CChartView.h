@@ -72,6 +72,7 @@ private:
     std::string windowTitle_;
     std::string firstName_;
     std::string overlayName_;
+    LegendTexts legendTexts_; // in the user's language
 };
 
 } // namespace viewer

@@ -7,6 +7,7 @@
 #include "CReportView.h"
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
+#include "StringTable.h"
 #include "viewer/model/SnapshotComparison.h"
 
 #include <optional>
@@ -43,9 +44,6 @@ namespace viewer {
 
 namespace {
 
-const QString kFileFilters = QStringLiteral(
-    "ADSL Modem Operational Data (*.cht);;ADSL Modem Operational Data (*.txt) (*.cht)");
-
 // The texts of comparing two snapshots.
 QString comparisonText(const char* text) {
     return QCoreApplication::translate("viewer::Comparison", text);
@@ -69,7 +67,7 @@ CChartDoc* documentOf(QMdiSubWindow* window) {
 CMainFrame::CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* settings,
                        QWidget* parent)
     : QMainWindow(parent), library_(library), recentFiles_(settings) {
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(applicationTitle());
     setObjectName(QStringLiteral("CMainFrame"));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -517,7 +515,7 @@ void CMainFrame::fileCompareWith() {
                        comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Compare %1 With"))
                            .arg(document->title()));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(kFileFilters.split(QStringLiteral(";;")));
+    dialog.setNameFilters(documentFilters());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         compareActiveDocumentWith(dialog.selectedFiles().constFirst());
     }
@@ -583,7 +581,7 @@ void CMainFrame::fileOpen() {
     QFileDialog dialog(this, tr("Open"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilters(kFileFilters.split(QStringLiteral(";;")));
+    dialog.setNameFilters(documentFilters());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         openDocumentFile(dialog.selectedFiles().constFirst());
     }
@@ -632,7 +630,7 @@ bool CMainFrame::fileSaveAs() {
     const QString suggested =
         document->path().isEmpty() ? document->title() + QStringLiteral(".cht") : document->path();
     QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggested,
-                                                kFileFilters.section(QStringLiteral(";;"), 0, 0));
+                                                documentFilters().constFirst());
     if (path.isEmpty()) {
         return false;
     }
@@ -731,7 +729,7 @@ void CMainFrame::showMessage(const QString& text) {
         messageSink_(text);
         return;
     }
-    QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle), text);
+    QMessageBox::warning(this, applicationTitle(), text);
 }
 
 void CMainFrame::editCopy() {
@@ -804,9 +802,9 @@ void CMainFrame::arrangeIcons() {
 
 void CMainFrame::about() {
     QMessageBox box(this);
-    box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    box.setWindowTitle(applicationTitle());
     box.setIconPixmap(windowIcon().pixmap(32, 32));
-    box.setText(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(kApplicationTitle)));
+    box.setText(QStringLiteral("<b>%1</b>").arg(applicationTitle()));
     box.setInformativeText(tr("LINESCOPE %1 shows the operational data of the ADSL line.")
                                .arg(QCoreApplication::applicationVersion()));
     box.setStandardButtons(QMessageBox::Ok);
@@ -834,7 +832,7 @@ void CMainFrame::updateCommands() {
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);
     action(Command::NewReportWindow)->setEnabled(hasDocument && document->reportView == nullptr);
-    const QString title = QString::fromLatin1(kApplicationTitle);
+    const QString title = applicationTitle();
     setWindowTitle(hasDocument ? title + QStringLiteral(" - ") + document->title() : title);
 }
 

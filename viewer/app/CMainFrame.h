@@ -35,7 +35,8 @@ namespace viewer {
 class CChartDoc;
 class CChildFrame;
 
-// The application title, also the caption the running copy is found by.
+// The application title in English; the windows show it in the user's
+// language (applicationTitle()).
 inline constexpr char kApplicationTitle[] = "ADSL Modem Line Operational Data";
 
 class CMainFrame : public QMainWindow {

@@ -44,7 +44,10 @@ Legend measureLegend(Canvas& canvas, const ChartContent& chart, const ChartMetri
         legend.textHeight = extent.height;
     };
     for (int k = 0; k <= chart.series.seriesCount; ++k) {
-        legend.texts.push_back(chart.settings.legendTexts[static_cast<std::size_t>(k)].english);
+        const auto index = static_cast<std::size_t>(k);
+        legend.texts.push_back(chart.legendTexts != nullptr
+                                   ? std::string_view((*chart.legendTexts)[index])
+                                   : chart.settings.legendTexts[index].english);
         measure(legend.texts.back(), legend.widths);
     }
     legend.width = ChartGeometry::legendWidth(metrics, legend.widths);

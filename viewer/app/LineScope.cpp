@@ -3,6 +3,7 @@
 #include "CChartApp.h"
 #include "CMainFrame.h"
 #include "CommandIcons.h"
+#include "StringTable.h"
 #include "platform/PlatformInfo.h"
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
@@ -36,7 +37,7 @@ void useOffscreenWithoutDisplay() {
 
 void setUpApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("linescope"));
-    application.setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    application.setApplicationDisplayName(applicationTitle());
     application.setApplicationVersion(QStringLiteral("0.1"));
     application.setDesktopFileName(QStringLiteral("zephrix-linescope"));
     application.setWindowIcon(
@@ -116,8 +117,8 @@ int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     // The windowing library hands the user's number format to the C library;
     // the program's C formats print a period as decimal point in every locale.
     std::setlocale(LC_NUMERIC, "C");
-    setUpApplication(application);
     CChartApp::installTranslations(QLocale());
+    setUpApplication(application);
     // The windows go before the application object does.
     struct WindowsGuard {
         CChartApp& app;

@@ -239,6 +239,77 @@
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 zeigt die Betriebsdaten der ADSL-Leitung.</translation>
     </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Betriebsdaten der ADSL-Modemleitung</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>ADSL-Modem-Betriebsdaten (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>ADSL-Modem-Betriebsdaten (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Leistung</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Trägerbelegung</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Bericht</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Echo + Rauschen</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Empfangspfad</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Signal/Rauschen</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=Bit)</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
 </context>
 <context>
     <name>viewer::Comparison</name>

@@ -239,6 +239,77 @@
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 muestra los datos operativos de la línea ADSL.</translation>
     </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Datos operativos de la línea del módem ADSL</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>Datos operativos del módem ADSL (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>Datos operativos del módem ADSL (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Potencia</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Carga de portadoras</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Informe</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Eco + ruido</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Ruta de recepción</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Señal/ruido</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Bajada</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=bits)</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
 </context>
 <context>
     <name>viewer::Comparison</name>

@@ -239,6 +239,77 @@
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 affiche les données d&apos;exploitation de la ligne ADSL.</translation>
     </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l'impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Données d'exploitation de la ligne du modem ADSL</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>Données d'exploitation du modem ADSL (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>Données d'exploitation du modem ADSL (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Puissance</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Charge des porteuses</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Rapport</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Écho + bruit</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Chemin de réception</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Signal/bruit</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=bits)</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
 </context>
 <context>
     <name>viewer::Comparison</name>

@@ -239,6 +239,77 @@
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 mostra i dati operativi della linea ADSL.</translation>
     </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Imposta stampante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Dati operativi della linea del modem ADSL</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>Dati operativi del modem ADSL (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>Dati operativi del modem ADSL (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Potenza</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Carico delle portanti</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Rapporto</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Eco + rumore</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Percorso di ricezione</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Segnale/rumore</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Discesa</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=bit)</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
 </context>
 <context>
     <name>viewer::Comparison</name>

@@ -1,3 +1,4 @@
+#include "RecordingCanvas.h"
 #include "SampleLine.h"
 #include "panel/modem/testing/ScriptedModemLibrary.h"
 #include "platform/FakeSingleInstance.h"
@@ -9,6 +10,7 @@
 #include "viewer/app/CMainFrame.h"
 #include "viewer/app/CReportView.h"
 #include "viewer/app/ClipboardExport.h"
+#include "viewer/app/StringTable.h"
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/HeadlessCommand.h"
 #include "viewer/model/ReportText.h"
@@ -533,6 +535,93 @@ TEST(ViewerApp, WindowTextsFollowTheUserLanguage) {
     }
     CMainFrame english(nullptr, nullptr);
     EXPECT_EQ(english.action(Command::New)->text(), "&New");
+}
+
+// Installs the program's texts of one language for a test and removes them after.
+class Language {
+public:
+    explicit Language(const QLocale& locale) { installed = CChartApp::installTranslations(locale); }
+    ~Language() {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    bool installed = false;
+};
+
+TEST(ViewerApp, EveryTextOfTheTableIsTranslated) {
+    for (const char* language : {"de", "es", "fr", "it"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QLocale(QString::fromLatin1(language)), "linescope", "_",
+                                    ":/i18n/linescope"))
+            << language;
+        int same = 0;
+        for (const TableString& text : stringTable()) {
+            const std::string english(text.english);
+            const QString translated = translator.translate("viewer::StringTable", english.c_str());
+            EXPECT_FALSE(translated.isEmpty()) << language << ": " << english;
+            same += translated == QString::fromStdString(english);
+        }
+        // Only the three unit texts may read the same in another language.
+        EXPECT_LE(same, 3) << language;
+    }
+}
+
+TEST(ViewerApp, DocumentsWindowsAndLegendsSpeakTheUserLanguage) {
+    struct Case {
+        const char* language;
+        const char* document;
+        const char* power;
+        const char* load;
+        const char* report;
+        const char* title;
+        const char* echoNoise;
+    };
+    const Case cases[] = {
+        {"de", "Leitung1", " - Leistung", " - Trägerbelegung", " - Bericht",
+         "Betriebsdaten der ADSL-Modemleitung", "Echo + Rauschen"},
+        {"es", "Línea1", " - Potencia", " - Carga de portadoras", " - Informe",
+         "Datos operativos de la línea del módem ADSL", "Eco + ruido"},
+        {"fr", "Ligne1", " - Puissance", " - Charge des porteuses", " - Rapport",
+         "Données d'exploitation de la ligne du modem ADSL", "Écho + bruit"},
+        {"it", "Linea1", " - Potenza", " - Carico delle portanti", " - Rapporto",
+         "Dati operativi della linea del modem ADSL", "Eco + rumore"},
+        {"en", "Line1", " - Power", " - Carrier Load", " - Report",
+         "ADSL Modem Line Operational Data", "Echo + Noise"},
+    };
+    for (const Case& c : cases) {
+        const Language language{QLocale(QString::fromLatin1(c.language))};
+        const QString document = QString::fromUtf8(c.document);
+        modem::testing::ScriptedModemLibrary modem;
+        scriptShowtime(modem);
+        CMainFrame frame(&modem, nullptr);
+        frame.resize(1200, 900);
+        frame.fileNew();
+        CChartDoc* opened = frame.activeDocument();
+        ASSERT_NE(opened, nullptr) << c.language;
+        frame.newReportWindow();
+        EXPECT_EQ(opened->title(), document);
+        EXPECT_EQ(windowTitles(frame),
+                  QStringList({document + QString::fromUtf8(c.load),
+                               document + QString::fromUtf8(c.power),
+                               document + QString::fromUtf8(c.report)}));
+        EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(c.title) + " - " + document);
+
+        // The legend as drawn: the series names and the unit in the language.
+        testing::RecordingCanvas canvas;
+        opened->powerView->draw(canvas, {0, 0, 800, 400});
+        QStringList drawn;
+        for (const testing::RecordingCanvas::Text& text : canvas.texts) {
+            drawn << QString::fromStdString(text.text);
+        }
+        EXPECT_TRUE(drawn.contains(QString::fromUtf8(c.echoNoise))) << c.language;
+        // The clipboard table keeps its English header under the translated caption.
+        const QString table = QString::fromStdString(opened->powerView->tableText());
+        EXPECT_TRUE(table.startsWith(document + QString::fromUtf8(c.power) +
+                                     "\nFrequency(kHz)\tEcho+Noise(dBm)\t"))
+            << c.language;
+    }
 }
 
 TEST(ViewerApp, MissingLibraryLeavesNoEntryPoints) {
