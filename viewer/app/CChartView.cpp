@@ -91,7 +91,7 @@ void CChartView::updateFromDocument() {
 }
 
 ChartContent CChartView::content() const {
-    return {settings(), series_, windowTitle_, &legendTexts_, overlay(), firstName_, overlayName_};
+    return {settings(), series_, windowTitle_, overlay(), firstName_, overlayName_, &legendTexts_};
 }
 
 void CChartView::draw(Canvas& canvas, const Rect& frame) const {

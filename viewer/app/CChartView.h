@@ -70,9 +70,9 @@ private:
     bool hasOverlay_ = false;
     ChartSeries overlay_;
     std::string windowTitle_;
+    LegendTexts legendTexts_; // in the user's language
     std::string firstName_;
     std::string overlayName_;
-    LegendTexts legendTexts_; // in the user's language
 };
 
 } // namespace viewer

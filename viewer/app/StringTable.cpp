@@ -54,16 +54,13 @@ std::vector<TableString> stringTable() {
     std::vector<TableString> table = {kApplicationTitleText, kDocumentNameText, kChartFilterText,
                                       kReportFilterText, kReportWindowSuffix};
     for (ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
-        const ChartSettings& settings = chartSettings(kind);
-        table.push_back(settings.windowSuffix);
-        for (int k = 0; k <= settings.seriesCount; ++k) {
-            table.push_back(settings.legendTexts[static_cast<std::size_t>(k)]);
+        for (const ChartSettings* settings : {&chartSettings(kind), &differenceChartSettings(kind)}) {
+            table.push_back(settings->windowSuffix);
+            for (int k = 0; k <= settings->seriesCount; ++k) {
+                table.push_back(settings->legendTexts[static_cast<std::size_t>(k)]);
+            }
         }
     }
-    // The unit of the power differences; the difference charts share the rest.
-    const ChartSettings& powerDifference = differenceChartSettings(ChartKind::Power);
-    table.push_back(
-        powerDifference.legendTexts[static_cast<std::size_t>(powerDifference.seriesCount)]);
     return table;
 }
 

@@ -251,6 +251,10 @@
 <context>
     <name>viewer::StringTable</name>
     <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
         <source>ADSL Modem Line Operational Data</source>
         <translation>Betriebsdaten der ADSL-Modemleitung</translation>
     </message>
@@ -305,10 +309,6 @@
     <message>
         <source>(X=kHz, Y=bits)</source>
         <translation>(X=kHz, Y=Bit)</translation>
-    </message>
-    <message>
-        <source>(X=kHz, Y=dB)</source>
-        <translation>(X=kHz, Y=dB)</translation>
     </message>
 </context>
 <context>

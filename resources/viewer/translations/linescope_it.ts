@@ -251,6 +251,10 @@
 <context>
     <name>viewer::StringTable</name>
     <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
         <source>ADSL Modem Line Operational Data</source>
         <translation>Dati operativi della linea del modem ADSL</translation>
     </message>
@@ -305,10 +309,6 @@
     <message>
         <source>(X=kHz, Y=bits)</source>
         <translation>(X=kHz, Y=bit)</translation>
-    </message>
-    <message>
-        <source>(X=kHz, Y=dB)</source>
-        <translation>(X=kHz, Y=dB)</translation>
     </message>
 </context>
 <context>

@@ -205,8 +205,8 @@ TEST(ChartRenderer, ComparedSnapshotIsDrawnDashedOverTheFirst) {
             const ChartSeries second = buildChartSeries(changedSnapshot(), kind);
             const Rect frame = printing ? printedChartPlace(kind).frame : kScreen;
             RecordingCanvas canvas(kCharWidth);
-            drawChart(canvas, {settings, first, "a.cht - X", nullptr, &second, "a.cht", "b.cht"},
-                      frame, printing);
+            drawChart(canvas, {settings, first, "a.cht - X", &second, "a.cht", "b.cht"}, frame,
+                      printing);
 
             // The legend: the series and the unit text as ever, and below them
             // the two files beside a solid and a dashed sample line.

@@ -556,15 +556,15 @@ TEST(ViewerApp, EveryTextOfTheTableIsTranslated) {
         ASSERT_TRUE(translator.load(QLocale(QString::fromLatin1(language)), "linescope", "_",
                                     ":/i18n/linescope"))
             << language;
-        int same = 0;
         for (const TableString& text : stringTable()) {
             const std::string english(text.english);
             const QString translated = translator.translate("viewer::StringTable", english.c_str());
             EXPECT_FALSE(translated.isEmpty()) << language << ": " << english;
-            same += translated == QString::fromStdString(english);
+            // Only the unit texts may read the same in another language.
+            if (!english.starts_with("(X=")) {
+                EXPECT_NE(translated, QString::fromStdString(english)) << language << ": " << english;
+            }
         }
-        // Only the three unit texts may read the same in another language.
-        EXPECT_LE(same, 3) << language;
     }
 }
 
