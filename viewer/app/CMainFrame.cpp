@@ -348,12 +348,14 @@ void CMainFrame::createToolBar() {
 }
 
 void CMainFrame::createStatusBar() {
-    const char* const names[] = {"CAP", "NUM", "SCRL"};
+    // Caps Lock, Num Lock and Scroll Lock; each pane is as wide as its text.
+    const char* const names[] = {QT_TR_NOOP("CAP"), QT_TR_NOOP("NUM"), QT_TR_NOOP("SCRL")};
     for (std::size_t i = 0; i < lockIndicators_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
-        label->setProperty("indicator", QString::fromLatin1(names[i]));
+        const QString name = tr(names[i]);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(name) + 8);
+        label->setProperty("indicator", name);
         statusBar()->addPermanentWidget(label);
         lockIndicators_[i] = label;
     }
