@@ -167,9 +167,8 @@ bool CChartApp::choosePrinter(QPrinter& printer, const QString& name, QString& e
 int CChartApp::printFile(const QString& file, QPrinter& printer, std::ostream& err) {
     // Nobody is at the windows: a file that cannot be opened is told on err.
     frame_->setMessageSink([&err](const QString& text) {
-        err << "linescope: " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                    .toLocal8Bit()
-                                    .constData()
+        err << "linescope: "
+            << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).toLocal8Bit().constData()
             << '\n';
     });
     CChartDoc* document = frame_->openDocumentFile(file);
@@ -182,8 +181,8 @@ int CChartApp::printFile(const QString& file, QPrinter& printer, std::ostream& e
         const QString where = printer.outputFormat() == QPrinter::PdfFormat
                                   ? printer.outputFileName()
                                   : printer.printerName();
-        err << "linescope: " << file.toLocal8Bit().constData()
-            << " could not be printed on " << where.toLocal8Bit().constData() << '\n';
+        err << "linescope: " << file.toLocal8Bit().constData() << " could not be printed on "
+            << where.toLocal8Bit().constData() << '\n';
         return 1;
     }
     return 0;

@@ -78,10 +78,10 @@ void CChartView::updateFromDocument() {
     windowTitle_ = (document_.title() + viewer::tableText(settings().windowSuffix)).toStdString();
     if (role_ == Role::Difference) {
         // "b.cht minus a.cht - Power": the second snapshot's name first.
-        windowTitle_ = QCoreApplication::translate("viewer::Comparison", "%1 minus %2")
-                           .arg(QString::fromStdString(overlayName_),
-                                QString::fromStdString(windowTitle_))
-                           .toStdString();
+        windowTitle_ =
+            QCoreApplication::translate("viewer::Comparison", "%1 minus %2")
+                .arg(QString::fromStdString(overlayName_), QString::fromStdString(windowTitle_))
+                .toStdString();
     }
     const QString title = QString::fromStdString(windowTitle_);
     setWindowTitle(title);

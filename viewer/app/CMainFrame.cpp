@@ -255,25 +255,23 @@ using Slot = CMainFrame::MenuEntry::Slot;
 using C = CMainFrame::Command;
 
 // The File menu of an empty frame, and of a frame with a document window.
-const std::vector<Entry> kEmptyFileMenu = {C::New,          C::Open,           Slot::Separator,
-                                           C::PrintSetup,   Slot::RecentFiles, Slot::Separator,
-                                           C::Exit};
+const std::vector<Entry> kEmptyFileMenu = {
+    C::New, C::Open, Slot::Separator, C::PrintSetup, Slot::RecentFiles, Slot::Separator, C::Exit};
 const std::vector<Entry> kDocumentFileMenu = {
-    C::New,      C::Open,         C::Close,         C::Save,          C::SaveAs,
-    C::CompareWith, Slot::Separator, C::Print,  C::PrintPreview,  C::PrintSetup, Slot::Separator,
-    C::Send,     Slot::RecentFiles, Slot::Separator, C::Exit};
-const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open,  C::Close,
-                                     C::Save,  Slot::Separator,    C::Copy,  Slot::Separator,
+    C::New,          C::Open,         C::Close,          C::Save,         C::SaveAs,
+    C::CompareWith,  Slot::Separator, C::Print,          C::PrintPreview, C::PrintSetup,
+    Slot::Separator, C::Send,         Slot::RecentFiles, Slot::Separator, C::Exit};
+const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open, C::Close,
+                                     C::Save,  Slot::Separator,    C::Copy, Slot::Separator,
                                      C::Print, Slot::Separator,    C::About};
 
 } // namespace
 
 const std::vector<CMainFrame::Command>& CMainFrame::documentCommands() {
     // Greyed while no document window is active.
-    static const std::vector<Command> commands = {Command::Close, Command::Save,
-                                                  Command::SaveAs, Command::Print,
-                                                  Command::PrintPreview, Command::Send,
-                                                  Command::Copy};
+    static const std::vector<Command> commands = {
+        Command::Close,        Command::Save, Command::SaveAs, Command::Print,
+        Command::PrintPreview, Command::Send, Command::Copy};
     return commands;
 }
 
@@ -465,10 +463,10 @@ bool CMainFrame::compareActiveDocumentWith(const QString& path) {
     const LineSnapshot& second = document->comparisonSnapshot();
     if (second.nearEndLineData().modulation != document->snapshot().nearEndLineData().modulation) {
         statusBar()->showMessage(
-            comparisonText(QT_TRANSLATE_NOOP(
-                               "viewer::Comparison",
-                               "%1 was taken with %2 and %3 with %4; their carriers are "
-                               "compared one for one."))
+            comparisonText(
+                QT_TRANSLATE_NOOP("viewer::Comparison",
+                                  "%1 was taken with %2 and %3 with %4; their carriers are "
+                                  "compared one for one."))
                 .arg(document->title(),
                      QString::fromStdString(modulationName(document->snapshot())),
                      document->comparisonTitle(), QString::fromStdString(modulationName(second))));

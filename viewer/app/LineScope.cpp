@@ -10,9 +10,9 @@
 
 #include <clocale>
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include <QApplication>
 #include <QDir>

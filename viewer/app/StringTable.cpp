@@ -46,15 +46,15 @@ QString applicationTitle() {
 QStringList documentFilters() {
     // The second filter's own pattern list follows its name: Qt matches by
     // the last parenthesis.
-    return {tableText(kChartFilterText),
-            tableText(kReportFilterText) + QStringLiteral(" (*.cht)")};
+    return {tableText(kChartFilterText), tableText(kReportFilterText) + QStringLiteral(" (*.cht)")};
 }
 
 std::vector<TableString> stringTable() {
     std::vector<TableString> table = {kApplicationTitleText, kDocumentNameText, kChartFilterText,
                                       kReportFilterText, kReportWindowSuffix};
     for (ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
-        for (const ChartSettings* settings : {&chartSettings(kind), &differenceChartSettings(kind)}) {
+        for (const ChartSettings* settings :
+             {&chartSettings(kind), &differenceChartSettings(kind)}) {
             table.push_back(settings->windowSuffix);
             for (int k = 0; k <= settings->seriesCount; ++k) {
                 table.push_back(settings->legendTexts[static_cast<std::size_t>(k)]);

@@ -17,10 +17,14 @@ CommandLine badUsage(std::string why) {
 using Operands = std::span<const std::string>;
 
 // The window toolkit's options that take a value, and those that do not.
-constexpr const char* kToolkitValueOptions[] = {
-    "platform",      "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
-    "qwindowicon",   "qwindowtitle",       "display",       "geometry", "style",
-    "stylesheet",    "session",            "title",         "name",     "qmljsdebugger"};
+constexpr const char* kToolkitValueOptions[] = {"platform",        "platformpluginpath",
+                                                "platformtheme",   "plugin",
+                                                "qwindowgeometry", "qwindowicon",
+                                                "qwindowtitle",    "display",
+                                                "geometry",        "style",
+                                                "stylesheet",      "session",
+                                                "title",           "name",
+                                                "qmljsdebugger"};
 constexpr const char* kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
                                                "sync"};
 
@@ -186,7 +190,9 @@ bool CommandLine::needsWindows() const {
 
 const std::vector<CommandOption>& commandOptions() {
     static const std::vector<CommandOption> options = {
-        {{"--report"}, "FILE", "print the report of FILE as the report window holds it",
+        {{"--report"},
+         "FILE",
+         "print the report of FILE as the report window holds it",
          parseReport},
         {{"--table"},
          "load|power FILE",

@@ -1,8 +1,8 @@
 #include "SampleLine.h"
 #include "viewer/app/CChartApp.h"
 #include "viewer/app/CChartDoc.h"
-#include "viewer/app/CMainFrame.h"
 #include "viewer/app/CChartView.h"
+#include "viewer/app/CMainFrame.h"
 #include "viewer/app/CMyView.h"
 #include "viewer/app/CReportView.h"
 #include "viewer/app/LineScope.h"
@@ -182,8 +182,8 @@ TEST_F(Printing, ChartPageTitlesAndFramesStandAtTheirPlaces) {
     const QImage image = tenthMillimetrePage(CMyView(document), 2);
     const QColor background(220, 220, 210);
     struct Place {
-        int titleTop;  // the title's top-left corner is (100, titleTop)
-        int frameTop;  // the frame spans x 100..1920 and 1000 below frameTop
+        int titleTop; // the title's top-left corner is (100, titleTop)
+        int frameTop; // the frame spans x 100..1920 and 1000 below frameTop
     };
     for (const Place place : {Place{100, 300}, Place{1500, 1700}}) {
         // The title line, 6 mm high, above the chart's frame.

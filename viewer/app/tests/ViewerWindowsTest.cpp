@@ -16,34 +16,34 @@
 #include "viewer/model/ReportText.h"
 
 #include <clocale>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QMimeData>
 #include <QPointer>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
 #include <QUrl>
 
@@ -176,9 +176,9 @@ TEST_F(ViewerWindows, ToolBarGreysWhatDoesNotApplyAndKeepsItsOrder) {
         frame->action(Command::Copy),  nullptr,
         frame->action(Command::Print), nullptr,
         frame->action(Command::About)};
-    const Command buttons[] = {Command::New,  Command::NewReportWindow, Command::Open,
-                               Command::Close, Command::Save,           Command::Copy,
-                               Command::Print, Command::About};
+    const Command buttons[] = {
+        Command::New,  Command::NewReportWindow, Command::Open, Command::Close, Command::Save,
+        Command::Copy, Command::Print,           Command::About};
     // What is enabled, button by button in the order above.
     const auto enabled = [this, &buttons] {
         QString states;
@@ -401,13 +401,13 @@ void withModal(QAction* action, const std::function<void(Dialog&)>& onDialog) {
 
 int previewPageCount(CMainFrame& frame) {
     int pages = -1;
-    withModal<QPrintPreviewDialog>(frame.action(CMainFrame::Command::PrintPreview),
-                                   [&pages](QPrintPreviewDialog& dialog) {
-                                       if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
-                                           pages = widget->pageCount();
-                                       }
-                                       dialog.reject();
-                                   });
+    withModal<QPrintPreviewDialog>(
+        frame.action(CMainFrame::Command::PrintPreview), [&pages](QPrintPreviewDialog& dialog) {
+            if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
+                pages = widget->pageCount();
+            }
+            dialog.reject();
+        });
     return pages;
 }
 
@@ -562,7 +562,8 @@ TEST(ViewerApp, EveryTextOfTheTableIsTranslated) {
             EXPECT_FALSE(translated.isEmpty()) << language << ": " << english;
             // Only the unit texts may read the same in another language.
             if (!english.starts_with("(X=")) {
-                EXPECT_NE(translated, QString::fromStdString(english)) << language << ": " << english;
+                EXPECT_NE(translated, QString::fromStdString(english))
+                    << language << ": " << english;
             }
         }
     }
@@ -602,10 +603,9 @@ TEST(ViewerApp, DocumentsWindowsAndLegendsSpeakTheUserLanguage) {
         ASSERT_NE(opened, nullptr) << c.language;
         frame.newReportWindow();
         EXPECT_EQ(opened->title(), document);
-        EXPECT_EQ(windowTitles(frame),
-                  QStringList({document + QString::fromUtf8(c.load),
-                               document + QString::fromUtf8(c.power),
-                               document + QString::fromUtf8(c.report)}));
+        EXPECT_EQ(windowTitles(frame), QStringList({document + QString::fromUtf8(c.load),
+                                                    document + QString::fromUtf8(c.power),
+                                                    document + QString::fromUtf8(c.report)}));
         EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(c.title) + " - " + document);
 
         // The legend as drawn: the series names and the unit in the language.
