@@ -201,9 +201,10 @@ TEST_F(Printing, ChartPageTitlesAndFramesStandAtTheirPlaces) {
         EXPECT_EQ(image.pixelColor(1925, place.frameTop + 500), QColor(Qt::white));
     }
     // Both titles are the windows' captions: the power one is wider.
-    const QRect load = inkBox(image, QRect(0, 80, 2100, 120));
-    const QRect power = inkBox(image, QRect(0, 1480, 2100, 120));
-    EXPECT_GT(load.width(), power.width()); // "line.cht - Carrier Load" vs "line.cht - Power"
+    const QRect loadTitle = inkBox(image, QRect(0, 80, 2100, 120));
+    const QRect powerTitle = inkBox(image, QRect(0, 1480, 2100, 120));
+    EXPECT_GT(loadTitle.width(),
+              powerTitle.width()); // "line.cht - Carrier Load" vs "line.cht - Power"
 }
 
 TEST_F(Printing, PowerChartAloneLeavesTheUpperHalfEmpty) {
