@@ -3,7 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorState.h"
 #include "EditorText.h"
-#include "platform/HandOver.h"
+#include "platform/InstanceHandOver.h"
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
@@ -23,6 +23,10 @@
 namespace profilekit {
 
 namespace {
+
+// How long a later start keeps trying to reach a running editor that may
+// still be starting.
+constexpr int kHandOverTimeoutMs = 3000;
 
 // The window toolkit's options that take a value, and those that do not.
 constexpr const char* kToolkitValueOptions[] = {"platform",        "platformpluginpath",
@@ -193,13 +197,13 @@ int runEditorWindows(int argc, char** argv, const EditorOptions& options,
             ? QString()
             : QFileInfo(QString::fromLocal8Bit(options.file.c_str())).absoluteFilePath();
     platform::LockFileSingleInstance instance;
-    platform::HandOverServer handOver;
+    platform::InstanceHandOverServer handOver;
     if (!screenshot) {
         switch (claimSingleInstance(instance)) {
         case Start::Run:
             break;
         case Start::AlreadyRunning:
-            if (!file.isEmpty() && !platform::sendHandOver(kSingleInstanceName, {file})) {
+            if (!file.isEmpty() && !platform::handArgumentsOver(kSingleInstanceName, {file}, QDir::currentPath(), kHandOverTimeoutMs)) {
                 std::fprintf(stderr, "profilekit: the running editor did not take %s\n",
                              qPrintable(file));
                 return 1;
@@ -225,8 +229,8 @@ int runEditorWindows(int argc, char** argv, const EditorOptions& options,
         std::printf("%s\n", written ? "written" : "not written");
         return written ? 0 : 1;
     }
-    QObject::connect(&handOver, &platform::HandOverServer::received, &sheet,
-                     [&sheet](const QStringList& files) {
+    QObject::connect(&handOver, &platform::InstanceHandOverServer::argumentsReceived, &sheet,
+                     [&sheet](const QStringList& files, const QString& /*workingDirectory*/) {
                          sheet.activateWindow();
                          sheet.raise();
                          for (const QString& handed : files) {

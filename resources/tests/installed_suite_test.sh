@@ -63,7 +63,7 @@ programs() {
 
     # --help and --version print on stdout and succeed; an unknown option
     # prints the usage on stderr and exits 2. None needs a display.
-    for program in adslstat control profilekit riredur-sim riredur-tray rundll32; do
+    for program in adslstat control linescope profilekit riredur-sim riredur-tray rundll32; do
         "$bin/$program" --help >"$root/out" 2>"$root/err"
         status=$?
         [ $status -eq 0 ] || fail "$program --help exits $status: $(cat "$root/err")"

@@ -3,13 +3,18 @@
 #include "CChartDoc.h"
 #include "CMainFrame.h"
 #include "CMyView.h"
+#include "StringTable.h"
+#include "platform/InstanceHandOver.h"
 #include "platform/ShutdownBroadcastListener.h"
 #include "platform/SingleInstance.h"
+#include "viewer/model/CommandLine.h"
 #include "viewer/model/SnapshotAcquisition.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTranslator>
 
 namespace viewer {
@@ -43,6 +48,7 @@ bool CChartApp::installTranslations(const QLocale& locale) {
 }
 
 void CChartApp::closeWindows() {
+    handOver_.reset();
     listener_.reset();
     frame_.reset();
 }
@@ -67,12 +73,54 @@ CChartApp::Start CChartApp::claimSingleInstance(platform::SingleInstance& instan
     case platform::SingleInstance::Claim::Created:
         return Start::Run;
     case platform::SingleInstance::Claim::AlreadyExists:
-        instance.activateWindowByCaptionPrefix(kApplicationTitle, platform::WindowShow::Maximized);
+        // The running copy's caption is in the language this copy speaks too.
+        instance.activateWindowByCaptionPrefix(applicationTitle().toStdString(),
+                                               platform::WindowShow::Maximized);
         return Start::AlreadyRunning;
     case platform::SingleInstance::Claim::Failed:
         break;
     }
     return Start::Failed;
+}
+
+bool CChartApp::listenForLaterCopies() {
+    handOver_ = std::make_unique<platform::InstanceHandOverServer>();
+    QObject::connect(handOver_.get(), &platform::InstanceHandOverServer::argumentsReceived,
+                     frame_.get(), [this](const QStringList& arguments, const QString& folder) {
+                         openHandedOverArguments(arguments, folder);
+                     });
+    return handOver_->listen(kSingleInstanceName);
+}
+
+bool CChartApp::handOverToRunningCopy(const QStringList& arguments, int timeoutMs) {
+    return platform::handArgumentsOver(kSingleInstanceName, arguments, QDir::currentPath(),
+                                       timeoutMs);
+}
+
+void CChartApp::openHandedOverArguments(const QStringList& arguments,
+                                        const QString& workingDirectory) {
+    if (frame_ == nullptr) {
+        return;
+    }
+    std::vector<std::string> words;
+    for (const QString& argument : arguments) {
+        words.push_back(argument.toStdString());
+    }
+    // The later copy passes only commands that open files; a file is named
+    // as it was given there.
+    const CommandLine command = parseCommandLine(words);
+    if (command.kind == CommandLine::Kind::Open) {
+        const QDir folder(workingDirectory);
+        for (const std::string& file : command.files) {
+            frame_->openDocumentFile(
+                QDir::cleanPath(folder.absoluteFilePath(QString::fromStdString(file))));
+        }
+    }
+    if (frame_->isMinimized()) {
+        frame_->showMaximized();
+    }
+    frame_->raise();
+    frame_->activateWindow();
 }
 
 CMainFrame& CChartApp::createMainFrame(platform::SettingsStore* settings) {
@@ -83,25 +131,61 @@ CMainFrame& CChartApp::createMainFrame(platform::SettingsStore* settings) {
     return *frame_;
 }
 
-bool CChartApp::processCommandLine(const QStringList& arguments, bool& endAfter) {
-    endAfter = false;
-    if (arguments.isEmpty()) {
+bool CChartApp::openCommandLineFiles(const QStringList& files) {
+    if (files.isEmpty()) {
         frame_->fileNew();
         return true;
     }
-    const QString& first = arguments.constFirst();
-    if ((first == QStringLiteral("--print") || first == QStringLiteral("/p") ||
-         first == QStringLiteral("-p")) &&
-        arguments.size() == 2) {
-        endAfter = true;
-        CChartDoc* document = frame_->openDocumentFile(arguments[1]);
-        if (document == nullptr) {
+    bool opened = false;
+    for (const QString& file : files) {
+        opened = frame_->openDocumentFile(file) != nullptr || opened;
+    }
+    return opened;
+}
+
+bool CChartApp::choosePrinter(QPrinter& printer, const QString& name, QString& error) {
+    if (name.isEmpty()) {
+        const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
+        if (fallback.isNull()) {
+            error = QPrinterInfo::availablePrinterNames().isEmpty()
+                        ? QStringLiteral("no printer is set up")
+                        : QStringLiteral("no default printer is set");
             return false;
         }
-        QPrinter printer;
-        return CMyView(*document).print(printer);
+        printer.setPrinterName(fallback.printerName());
+    } else {
+        if (!QPrinterInfo::availablePrinterNames().contains(name)) {
+            error = QStringLiteral("there is no printer named %1").arg(name);
+            return false;
+        }
+        printer.setPrinterName(name);
     }
-    return frame_->openDocumentFile(first) != nullptr;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    return true;
+}
+
+int CChartApp::printFile(const QString& file, QPrinter& printer, std::ostream& err) {
+    // Nobody is at the windows: a file that cannot be opened is told on err.
+    frame_->setMessageSink([&err](const QString& text) {
+        err << "linescope: "
+            << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).toLocal8Bit().constData()
+            << '\n';
+    });
+    CChartDoc* document = frame_->openDocumentFile(file);
+    frame_->setMessageSink({});
+    if (document == nullptr) {
+        return 1;
+    }
+    printer.setDocName(document->title());
+    if (!CMyView(*document).print(printer)) {
+        const QString where = printer.outputFormat() == QPrinter::PdfFormat
+                                  ? printer.outputFileName()
+                                  : printer.printerName();
+        err << "linescope: " << file.toLocal8Bit().constData() << " could not be printed on "
+            << where.toLocal8Bit().constData() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace viewer

@@ -7,11 +7,15 @@
 #include "panel/modem/DynamicModemLibrary.h"
 
 #include <memory>
+#include <ostream>
 
 #include <QLocale>
 #include <QStringList>
 
+class QPrinter;
+
 namespace platform {
+class InstanceHandOverServer;
 class SettingsStore;
 class SingleInstance;
 class ShutdownBroadcastListener;
@@ -36,6 +40,17 @@ public:
     // Null when the library or one of the six operations is missing.
     modem::ModemLibrary* library();
 
+    // Listens for later copies on the socket beside the program's lock; what
+    // they hand over goes to openHandedOverArguments. Needs the main frame.
+    bool listenForLaterCopies();
+    // Hands this copy's files to the running copy, which opens them; true once
+    // it took them.
+    static bool handOverToRunningCopy(const QStringList& arguments, int timeoutMs);
+    // The command line of a later copy: its files open here (a name taken
+    // against the folder it was started in), or a failure is told here; then
+    // the main window comes forward.
+    void openHandedOverArguments(const QStringList& arguments, const QString& workingDirectory);
+
     enum class Start { Run, AlreadyRunning, Failed };
     // Takes the program's lock; a running copy is brought forward instead.
     Start claimSingleInstance(platform::SingleInstance& instance);
@@ -47,16 +62,26 @@ public:
     void closeWindows();
     platform::ShutdownBroadcastListener* broadcastListener() { return listener_.get(); }
 
-    // The command line after the program name: nothing makes a new document,
-    // a file opens it, "--print FILE" (or "/p FILE") prints it and ends.
-    // False when the command cannot be carried out: the program ends then.
-    bool processCommandLine(const QStringList& arguments, bool& endAfter);
+    // The files of the command line: none makes a new document, each file
+    // opens. False when files were named and none of them opened: the
+    // program ends then.
+    bool openCommandLineFiles(const QStringList& files);
+
+    // Prints the document of `file` on `printer` without a dialog and returns
+    // the program's exit code; what went wrong goes to `err`.
+    int printFile(const QString& file, QPrinter& printer, std::ostream& err);
+
+    // Sets `printer` up for the printer named `name`, or for the default
+    // printer when `name` is empty. False, with `error` set, when there is no
+    // such printer or no printer at all.
+    static bool choosePrinter(QPrinter& printer, const QString& name, QString& error);
 
 private:
     modem::DynamicModemLibrary library_;
     bool allBound_ = false;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<platform::ShutdownBroadcastListener> listener_;
+    std::unique_ptr<platform::InstanceHandOverServer> handOver_;
 };
 
 // The name of the program's lock.

@@ -42,19 +42,38 @@ public:
     const QString& path() const { return path_; }
     double scale() const { return kDocumentScale; }
 
+    // Compares a second snapshot, read from `path`, with this one: the chart
+    // windows draw its curves over their own, and the difference windows
+    // show second minus first. False, with `error` set, when the file cannot
+    // be read or either snapshot holds no line data; an earlier comparison
+    // stays then.
+    bool compareWith(const QString& path, QString& error);
+    // The same with a snapshot at hand, titled `title`.
+    bool compareWith(const LineSnapshot& snapshot, const QString& title, QString& error);
+    bool hasComparison() const { return hasComparison_; }
+    const LineSnapshot& comparisonSnapshot() const { return comparison_; }
+    const QString& comparisonTitle() const { return comparisonTitle_; }
+
     // The kind the next chart window takes when it initialises.
     ChartKind nextChartKind = ChartKind::CarrierLoad;
     CChartView* carrierLoadView = nullptr;
     CChartView* powerView = nullptr;
     CReportView* reportView = nullptr;
+    // The windows of the differences from the compared snapshot, or none.
+    CChartView* carrierLoadDifferenceView = nullptr;
+    CChartView* powerDifferenceView = nullptr;
 
-    bool hasWindows() const { return carrierLoadView || powerView || reportView; }
+    bool hasWindows() const {
+        return carrierLoadView || powerView || reportView || carrierLoadDifferenceView ||
+               powerDifferenceView;
+    }
 
     // Called by a view that goes; the last one makes the document go.
     void viewClosed();
 
 signals:
     void titleChanged();
+    void comparisonChanged();
     void lastWindowClosed();
 
 private:
@@ -63,6 +82,9 @@ private:
     LineSnapshot snapshot_;
     QString title_;
     QString path_;
+    bool hasComparison_ = false;
+    LineSnapshot comparison_;
+    QString comparisonTitle_;
 };
 
 } // namespace viewer

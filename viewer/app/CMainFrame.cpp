@@ -7,6 +7,8 @@
 #include "CReportView.h"
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
+#include "StringTable.h"
+#include "viewer/model/SnapshotComparison.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,11 +29,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -41,8 +44,10 @@ namespace viewer {
 
 namespace {
 
-const QString kFileFilters = QStringLiteral(
-    "ADSL Modem Operational Data (*.cht);;ADSL Modem Operational Data (*.txt) (*.cht)");
+// The texts of comparing two snapshots.
+QString comparisonText(const char* text) {
+    return QCoreApplication::translate("viewer::Comparison", text);
+}
 
 CChartDoc* documentOf(QMdiSubWindow* window) {
     if (window == nullptr) {
@@ -62,7 +67,7 @@ CChartDoc* documentOf(QMdiSubWindow* window) {
 CMainFrame::CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* settings,
                        QWidget* parent)
     : QMainWindow(parent), library_(library), recentFiles_(settings) {
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(applicationTitle());
     setObjectName(QStringLiteral("CMainFrame"));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -195,6 +200,7 @@ void CMainFrame::createActions() {
         action->setStatusTip(tr(definition.statusTip));
         actions_[static_cast<std::size_t>(definition.command)] = action;
     }
+    createCompareAction();
     action(Command::Copy)
         ->setShortcuts({QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     action(Command::NewReportWindow)->setToolTip(tr("Report Window"));
@@ -233,24 +239,72 @@ void CMainFrame::createActions() {
     }
 }
 
-void CMainFrame::createMenus() {
+void CMainFrame::createCompareAction() {
+    auto* compare = new QAction(
+        comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Co&mpare With...")), this);
+    compare->setStatusTip(comparisonText(QT_TRANSLATE_NOOP(
+        "viewer::Comparison", "Draw a second snapshot over this one and chart the differences")));
+    actions_[static_cast<std::size_t>(Command::CompareWith)] = compare;
+    connect(compare, &QAction::triggered, this, &CMainFrame::fileCompareWith);
+}
+
+namespace {
+
+using Entry = CMainFrame::MenuEntry;
+using Slot = CMainFrame::MenuEntry::Slot;
+using C = CMainFrame::Command;
+
+// The File menu of an empty frame, and of a frame with a document window.
+const std::vector<Entry> kEmptyFileMenu = {
+    C::New, C::Open, Slot::Separator, C::PrintSetup, Slot::RecentFiles, Slot::Separator, C::Exit};
+const std::vector<Entry> kDocumentFileMenu = {
+    C::New,          C::Open,         C::Close,          C::Save,         C::SaveAs,
+    C::CompareWith,  Slot::Separator, C::Print,          C::PrintPreview, C::PrintSetup,
+    Slot::Separator, C::Send,         Slot::RecentFiles, Slot::Separator, C::Exit};
+const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open, C::Close,
+                                     C::Save,  Slot::Separator,    C::Copy, Slot::Separator,
+                                     C::Print, Slot::Separator,    C::About};
+
+} // namespace
+
+const std::vector<CMainFrame::Command>& CMainFrame::documentCommands() {
+    // Greyed while no document window is active.
+    static const std::vector<Command> commands = {
+        Command::Close,        Command::Save, Command::SaveAs, Command::Print,
+        Command::PrintPreview, Command::Send, Command::Copy};
+    return commands;
+}
+
+QMenu* CMainFrame::addFileMenu(const std::vector<MenuEntry>& entries) {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (Command command :
-         {Command::New, Command::Open, Command::Close, Command::Save, Command::SaveAs}) {
-        file->addAction(action(command));
+    for (const MenuEntry& entry : entries) {
+        switch (entry.slot) {
+        case MenuEntry::Slot::Command:
+            file->addAction(action(entry.command));
+            break;
+        case MenuEntry::Slot::Separator:
+            file->addSeparator();
+            break;
+        case MenuEntry::Slot::RecentFiles:
+            recentFileSeparators_.append(file->addSeparator());
+            for (QAction* recent : recentFileActions_) {
+                file->addAction(recent);
+            }
+            break;
+        }
     }
-    file->addSeparator();
-    for (Command command : {Command::Print, Command::PrintPreview, Command::PrintSetup}) {
-        file->addAction(action(command));
-    }
-    file->addSeparator();
-    file->addAction(action(Command::Send));
-    recentFileSeparator_ = file->addSeparator();
-    for (QAction* recent : recentFileActions_) {
-        file->addAction(recent);
-    }
-    file->addSeparator();
-    file->addAction(action(Command::Exit));
+    return file;
+}
+
+QMenu* CMainFrame::fileMenu() const {
+    return documentFileMenu_->menuAction()->isVisible() ? documentFileMenu_ : emptyFileMenu_;
+}
+
+void CMainFrame::createMenus() {
+    // The empty frame's menu and the document menu share one menu bar; the
+    // menus of the set that does not apply are hidden.
+    emptyFileMenu_ = addFileMenu(kEmptyFileMenu);
+    documentFileMenu_ = addFileMenu(kDocumentFileMenu);
 
     editMenu_ = menuBar()->addMenu(tr("&Edit"));
     editMenu_->addAction(action(Command::Copy));
@@ -276,30 +330,30 @@ void CMainFrame::createMenus() {
 }
 
 void CMainFrame::createToolBar() {
-    QToolBar* toolBar = addToolBar(tr("Toolbar"));
+    toolBar_ = addToolBar(tr("Toolbar"));
+    QToolBar* toolBar = toolBar_;
     toolBar->setObjectName(QStringLiteral("ToolBar128"));
     toolBar->setIconSize(QSize(16, 16));
-    for (Command command :
-         {Command::New, Command::NewReportWindow, Command::Open, Command::Close, Command::Save}) {
-        toolBar->addAction(action(command));
+    for (const Entry& entry : kToolBar) {
+        if (entry.slot == Slot::Command) {
+            toolBar->addAction(action(entry.command));
+        } else {
+            toolBar->addSeparator();
+        }
     }
-    toolBar->addSeparator();
-    toolBar->addAction(action(Command::Copy));
-    toolBar->addSeparator();
-    toolBar->addAction(action(Command::Print));
-    toolBar->addSeparator();
-    toolBar->addAction(action(Command::About));
     connect(action(Command::Toolbar), &QAction::toggled, toolBar, &QWidget::setVisible);
     connect(toolBar, &QToolBar::visibilityChanged, action(Command::Toolbar), &QAction::setChecked);
 }
 
 void CMainFrame::createStatusBar() {
-    const char* const names[] = {"CAP", "NUM", "SCRL"};
+    // Caps Lock, Num Lock and Scroll Lock; each pane is as wide as its text.
+    const char* const names[] = {QT_TR_NOOP("CAP"), QT_TR_NOOP("NUM"), QT_TR_NOOP("SCRL")};
     for (std::size_t i = 0; i < lockIndicators_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
-        label->setProperty("indicator", QString::fromLatin1(names[i]));
+        const QString name = tr(names[i]);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(name) + 8);
+        label->setProperty("indicator", name);
         statusBar()->addPermanentWidget(label);
         lockIndicators_[i] = label;
     }
@@ -377,6 +431,96 @@ CChildFrame* CMainFrame::openReportWindow(CChartDoc& document) {
     return frame;
 }
 
+CChildFrame* CMainFrame::openDifferenceWindow(CChartDoc& document, ChartKind kind) {
+    document.nextChartKind = kind;
+    auto* view = new CChartView(document, CChartView::Role::Difference);
+    return addWindow(view);
+}
+
+bool CMainFrame::compareActiveDocumentWith(const QString& path) {
+    CChartDoc* document = activeDocument();
+    if (document == nullptr) {
+        return false;
+    }
+    QString error;
+    if (!document->compareWith(path, error)) {
+        showMessage(comparisonText(
+                        QT_TRANSLATE_NOOP("viewer::Comparison", "Cannot compare %1 with %2.\n%3"))
+                        .arg(document->title(), QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (document->carrierLoadDifferenceView == nullptr) {
+        openDifferenceWindow(*document, ChartKind::CarrierLoad);
+    }
+    if (document->powerDifferenceView == nullptr) {
+        openDifferenceWindow(*document, ChartKind::Power);
+    }
+    placeComparisonWindows(*document);
+    if (active != nullptr) {
+        mdiArea_->setActiveSubWindow(active);
+    }
+    const LineSnapshot& second = document->comparisonSnapshot();
+    if (second.nearEndLineData().modulation != document->snapshot().nearEndLineData().modulation) {
+        statusBar()->showMessage(
+            comparisonText(
+                QT_TRANSLATE_NOOP("viewer::Comparison",
+                                  "%1 was taken with %2 and %3 with %4; their carriers are "
+                                  "compared one for one."))
+                .arg(document->title(),
+                     QString::fromStdString(modulationName(document->snapshot())),
+                     document->comparisonTitle(), QString::fromStdString(modulationName(second))));
+    } else {
+        statusBar()->showMessage(tr("Ready"));
+    }
+    return true;
+}
+
+void CMainFrame::placeComparisonWindows(CChartDoc& document) {
+    // The charts with the second snapshot over them on the left, wider for
+    // their two-row legends; the differences on the right; each kind in its
+    // row. The document's other windows stay behind them.
+    const QSize area = mdiArea_->viewport()->size();
+    const auto frameOf = [](QWidget* view) {
+        return view != nullptr ? qobject_cast<QMdiSubWindow*>(view->parentWidget()) : nullptr;
+    };
+    const int leftWidth = area.width() * 11 / 20;
+    const int rowHeight = area.height() / 2;
+    const struct {
+        QMdiSubWindow* window;
+        QRect place;
+    } places[] = {
+        {frameOf(document.carrierLoadView), {0, 0, leftWidth, rowHeight}},
+        {frameOf(document.powerView), {0, rowHeight, leftWidth, rowHeight}},
+        {frameOf(document.carrierLoadDifferenceView),
+         {leftWidth, 0, area.width() - leftWidth, rowHeight}},
+        {frameOf(document.powerDifferenceView),
+         {leftWidth, rowHeight, area.width() - leftWidth, rowHeight}},
+    };
+    for (const auto& place : places) {
+        if (place.window != nullptr) {
+            place.window->showNormal();
+            place.window->setGeometry(place.place);
+            place.window->raise();
+        }
+    }
+}
+
+void CMainFrame::fileCompareWith() {
+    CChartDoc* document = activeDocument();
+    if (document == nullptr) {
+        return;
+    }
+    QFileDialog dialog(this,
+                       comparisonText(QT_TRANSLATE_NOOP("viewer::Comparison", "Compare %1 With"))
+                           .arg(document->title()));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(documentFilters());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        compareActiveDocumentWith(dialog.selectedFiles().constFirst());
+    }
+}
+
 CChartDoc* CMainFrame::openDocumentFile(const QString& path) {
     auto document = std::make_unique<CChartDoc>(this);
     if (path.isEmpty()) {
@@ -437,7 +581,7 @@ void CMainFrame::fileOpen() {
     QFileDialog dialog(this, tr("Open"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilters(kFileFilters.split(QStringLiteral(";;")));
+    dialog.setNameFilters(documentFilters());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         openDocumentFile(dialog.selectedFiles().constFirst());
     }
@@ -486,7 +630,7 @@ bool CMainFrame::fileSaveAs() {
     const QString suggested =
         document->path().isEmpty() ? document->title() + QStringLiteral(".cht") : document->path();
     QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggested,
-                                                kFileFilters.section(QStringLiteral(";;"), 0, 0));
+                                                documentFilters().constFirst());
     if (path.isEmpty()) {
         return false;
     }
@@ -502,15 +646,28 @@ void CMainFrame::filePrint() {
         return;
     }
     const CMyView pages(*document);
+    // Every print starts with all pages; the range chosen here is used once.
+    forgetPageRange();
     QPrintDialog dialog(&printer_, this);
     dialog.setMinMax(1, pages.pageCount());
-    dialog.setFromTo(1, pages.pageCount());
-    if (dialog.exec() != QDialog::Accepted) {
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool ranged = printer_.printRange() == QPrinter::PageRange;
+    const int first = ranged ? printer_.fromPage() : 1;
+    const int last = ranged ? printer_.toPage() : 0;
+    forgetPageRange();
+    if (!accepted) {
         return;
     }
-    if (!pages.print(printer_)) {
+    printer_.setDocName(document->title());
+    if (!pages.print(printer_, first, last)) {
         showMessage(tr("The document could not be printed."));
     }
+}
+
+void CMainFrame::forgetPageRange() {
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setFromTo(0, 0);
 }
 
 void CMainFrame::filePrintPreview() {
@@ -519,6 +676,7 @@ void CMainFrame::filePrintPreview() {
         return;
     }
     const CMyView pages(*document);
+    forgetPageRange();
     QPrintPreviewDialog preview(&printer_, this);
     preview.setWindowTitle(tr("Print Preview - %1").arg(document->title()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
@@ -528,8 +686,18 @@ void CMainFrame::filePrintPreview() {
 }
 
 void CMainFrame::filePrintSetup() {
-    QPageSetupDialog dialog(&printer_, this);
+    // The print dialog without the choices of one print: the printer, its
+    // properties and the paper, kept for the prints that follow.
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle(tr("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(tr("OK"));
+        }
+    }
     dialog.exec();
+    forgetPageRange();
 }
 
 void CMainFrame::fileSend() {
@@ -561,7 +729,7 @@ void CMainFrame::showMessage(const QString& text) {
         messageSink_(text);
         return;
     }
-    QMessageBox::warning(this, QString::fromLatin1(kApplicationTitle), text);
+    QMessageBox::warning(this, applicationTitle(), text);
 }
 
 void CMainFrame::editCopy() {
@@ -634,9 +802,9 @@ void CMainFrame::arrangeIcons() {
 
 void CMainFrame::about() {
     QMessageBox box(this);
-    box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    box.setWindowTitle(applicationTitle());
     box.setIconPixmap(windowIcon().pixmap(32, 32));
-    box.setText(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(kApplicationTitle)));
+    box.setText(QStringLiteral("<b>%1</b>").arg(applicationTitle()));
     box.setInformativeText(tr("LINESCOPE %1 shows the operational data of the ADSL line.")
                                .arg(QCoreApplication::applicationVersion()));
     box.setStandardButtons(QMessageBox::Ok);
@@ -646,19 +814,25 @@ void CMainFrame::about() {
 void CMainFrame::updateCommands() {
     CChartDoc* document = activeDocument();
     const bool hasDocument = document != nullptr;
-    for (Command command : {Command::Close, Command::Save, Command::SaveAs, Command::Print,
-                            Command::PrintPreview, Command::Send}) {
-        action(command)->setVisible(hasDocument);
+    // Commands that do not apply are greyed; the menus switch sets.
+    for (Command command : documentCommands()) {
         action(command)->setEnabled(hasDocument);
     }
+    emptyFileMenu_->menuAction()->setVisible(!hasDocument);
+    documentFileMenu_->menuAction()->setVisible(hasDocument);
     editMenu_->menuAction()->setVisible(hasDocument);
     windowMenu_->menuAction()->setVisible(hasDocument);
-    action(Command::Copy)->setEnabled(hasDocument);
+    // Comparing starts from a chart window of a document that holds data.
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    auto* chart = active != nullptr ? qobject_cast<CChartView*>(active->widget()) : nullptr;
+    action(Command::CompareWith)
+        ->setEnabled(chart != nullptr && chart->role() == CChartView::Role::Chart &&
+                     document->snapshot().isValid());
     action(Command::NewCarrierLoadWindow)
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);
     action(Command::NewReportWindow)->setEnabled(hasDocument && document->reportView == nullptr);
-    const QString title = QString::fromLatin1(kApplicationTitle);
+    const QString title = applicationTitle();
     setWindowTitle(hasDocument ? title + QStringLiteral(" - ") + document->title() : title);
 }
 
@@ -704,8 +878,8 @@ void CMainFrame::updateRecentFileActions() {
             recent->setVisible(false);
         }
     }
-    if (recentFileSeparator_ != nullptr) {
-        recentFileSeparator_->setVisible(!files.empty());
+    for (QAction* separator : recentFileSeparators_) {
+        separator->setVisible(!files.empty());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QList>
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QToolBar;
 
 namespace modem {
 class ModemLibrary;
@@ -33,7 +35,8 @@ namespace viewer {
 class CChartDoc;
 class CChildFrame;
 
-// The application title, also the caption the running copy is found by.
+// The application title in English; the windows show it in the user's
+// language (applicationTitle()).
 inline constexpr char kApplicationTitle[] = "ADSL Modem Line Operational Data";
 
 class CMainFrame : public QMainWindow {
@@ -61,6 +64,17 @@ public:
         Tile,
         ArrangeIcons,
         About,
+        CompareWith,
+    };
+
+    // An entry of a menu or of the tool bar: a command, a separator, or the
+    // place of the recent-file list.
+    struct MenuEntry {
+        enum class Slot { Command, Separator, RecentFiles };
+        Slot slot;
+        Command command = Command::New;
+        MenuEntry(Command c) : slot(Slot::Command), command(c) {} // NOLINT: table entries
+        MenuEntry(Slot s) : slot(s) {}                            // NOLINT: table entries
     };
 
     // `library` is null when the viewer's entry points are not all bound;
@@ -74,10 +88,22 @@ public:
     // Null when no document resulted.
     CChartDoc* openDocumentFile(const QString& path);
 
+    // Compares the snapshot of `path` with the active document: its curves
+    // go dashed over the document's charts and the differences open in a
+    // carrier load and a power difference window. A file that cannot be read
+    // or holds no line data is told through the message sink. False when
+    // nothing was compared.
+    bool compareActiveDocumentWith(const QString& path);
+
     CChartDoc* activeDocument() const;
     QList<CChartDoc*> documents() const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(Command command) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    // The File menu shown: the empty frame's or the document windows'.
+    QMenu* fileMenu() const;
+    // The commands that need an active document window; greyed without one.
+    static const std::vector<Command>& documentCommands();
     QStringList recentFiles() const;
     QPrinter& printer() { return printer_; }
     // Where failures to open or save a file are told; a message box by default.
@@ -95,6 +121,8 @@ public slots:
     void filePrintPreview();
     void filePrintSetup();
     void fileSend();
+    // Asks for the file to compare the active chart window's document with.
+    void fileCompareWith();
     void editCopy();
     void newCarrierLoadWindow();
     void newPowerWindow();
@@ -116,13 +144,18 @@ protected:
 private:
     CChildFrame* openChartWindow(CChartDoc& document, ChartKind kind);
     CChildFrame* openReportWindow(CChartDoc& document);
+    CChildFrame* openDifferenceWindow(CChartDoc& document, ChartKind kind);
+    void placeComparisonWindows(CChartDoc& document);
     CChildFrame* addWindow(QWidget* view);
     void placeDocumentWindows(QMdiSubWindow* load, QMdiSubWindow* power, QMdiSubWindow* report);
     bool saveDocument(CChartDoc& document, const QString& path);
     void showMessage(const QString& text);
+    void forgetPageRange();
 
     void createActions();
+    void createCompareAction();
     void createMenus();
+    QMenu* addFileMenu(const std::vector<MenuEntry>& entries);
     void createToolBar();
     void updateRecentFileActions();
     void openRecentFile();
@@ -132,9 +165,12 @@ private:
 
     modem::ModemLibrary* library_;
     QMdiArea* mdiArea_ = nullptr;
-    std::array<QAction*, static_cast<int>(Command::About) + 1> actions_{};
+    std::array<QAction*, static_cast<int>(Command::CompareWith) + 1> actions_{};
     std::array<QAction*, RecentFileList::kCapacity> recentFileActions_{};
-    QAction* recentFileSeparator_ = nullptr;
+    QList<QAction*> recentFileSeparators_;
+    QMenu* emptyFileMenu_ = nullptr;
+    QMenu* documentFileMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> windowListActions_;

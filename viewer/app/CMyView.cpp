@@ -15,6 +15,7 @@ namespace viewer {
 namespace {
 
 constexpr double kTenthMillimetresPerInch = 254.0;
+constexpr double kReportPageScale = 500.0 / 400.0;
 
 } // namespace
 
@@ -22,12 +23,18 @@ bool CMyView::hasReportPage() const {
     return document_.reportView != nullptr;
 }
 
-int CMyView::pageCount() const {
-    const bool hasChart = document_.carrierLoadView || document_.powerView;
-    return hasReportPage() && hasChart ? 2 : 1;
+bool CMyView::hasDifferencePage() const {
+    return document_.carrierLoadDifferenceView != nullptr ||
+           document_.powerDifferenceView != nullptr;
 }
 
-bool CMyView::print(QPrinter& printer) const {
+int CMyView::pageCount() const {
+    const bool hasChart = document_.carrierLoadView || document_.powerView;
+    const int pages = hasReportPage() && hasChart ? 2 : 1;
+    return hasDifferencePage() ? pages + 1 : pages;
+}
+
+bool CMyView::print(QPrinter& printer, int first, int last) const {
     CReportView* report = document_.reportView;
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -36,9 +43,8 @@ bool CMyView::print(QPrinter& printer) const {
     if (report) {
         report->beginPrinting();
     }
-    // The pages the print dialog asked for; all of them when it asked for none.
-    const int first = std::max(1, printer.fromPage());
-    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount()) : pageCount();
+    first = std::max(1, first);
+    last = last > 0 ? std::min(last, pageCount()) : pageCount();
     for (int page = first; page <= last; ++page) {
         if (page > first) {
             printer.newPage();
@@ -55,17 +61,26 @@ bool CMyView::print(QPrinter& printer) const {
 void CMyView::printPage(QPainter& painter, int page) const {
     const int dotsPerInch = painter.device()->logicalDpiY();
     if (page == 1 && hasReportPage()) {
+        // Four logical units to five of the printer's, the same along x and y.
+        painter.save();
+        painter.scale(kReportPageScale, kReportPageScale);
         document_.reportView->printPage(painter, dotsPerInch);
+        painter.restore();
         return;
     }
     // The chart page is laid out in tenths of a millimetre with y pointing up.
     QPainterCanvas canvas =
         QPainterCanvas::forPage(painter, dotsPerInch / kTenthMillimetresPerInch);
-    if (document_.carrierLoadView) {
-        document_.carrierLoadView->drawPrinted(canvas);
+    // The differences from a compared snapshot come last, on a page of their own.
+    const bool differences = hasDifferencePage() && page == pageCount();
+    CChartView* load =
+        differences ? document_.carrierLoadDifferenceView : document_.carrierLoadView;
+    CChartView* power = differences ? document_.powerDifferenceView : document_.powerView;
+    if (load) {
+        load->drawPrinted(canvas);
     }
-    if (document_.powerView) {
-        document_.powerView->drawPrinted(canvas);
+    if (power) {
+        power->drawPrinted(canvas);
     }
 }
 

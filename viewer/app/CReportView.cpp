@@ -1,5 +1,7 @@
 #include "CReportView.h"
 
+#include "StringTable.h"
+
 #include "CChartDoc.h"
 #include "QPainterCanvas.h"
 #include "viewer/model/DocumentTitle.h"
@@ -84,7 +86,7 @@ void CReportView::buildReport() {
 }
 
 void CReportView::updateFromDocument() {
-    windowTitle_ = reportWindowTitle(document_.title().toStdString());
+    windowTitle_ = (document_.title() + tableText(kReportWindowSuffix)).toStdString();
     const QString title = QString::fromStdString(windowTitle_);
     setWindowTitle(title);
     if (QWidget* frame = parentWidget()) {

@@ -45,6 +45,7 @@ struct Color {
 struct Pen {
     Color color;
     int width = 1;
+    bool dashed = false; // dashes instead of a solid line
     bool operator==(const Pen&) const = default;
 };
 

@@ -13,9 +13,11 @@ ChartMetrics ChartMetrics::printing() {
     return {30, 20, 100, 120, 100, 35, 40, -1};
 }
 
-int ChartGeometry::legendWidth(const ChartMetrics& metrics, std::span<const int> textWidths) {
+int ChartGeometry::legendWidth(const ChartMetrics& metrics, std::span<const int> textWidths,
+                               bool lastHasSample) {
     const int b = metrics.margin;
-    const int seriesCount = textWidths.empty() ? 0 : static_cast<int>(textWidths.size()) - 1;
+    const int seriesCount =
+        textWidths.empty() ? 0 : static_cast<int>(textWidths.size()) - (lastHasSample ? 0 : 1);
     int width = 2 * b;
     for (int w : textWidths) {
         width += w + 2 * b;
@@ -24,13 +26,15 @@ int ChartGeometry::legendWidth(const ChartMetrics& metrics, std::span<const int>
 }
 
 ChartGeometry::ChartGeometry(const Rect& frame, const ChartMetrics& metrics, int legendWidth,
-                             int legendTextHeight)
+                             int legendTextHeight, int legendRows)
     : frame_(frame), metrics_(metrics), legendTextHeight_(legendTextHeight) {
     const int s = metrics.yDirection;
     const int plotWidth = frame.right - frame.left - metrics.yLabelSpace - metrics.gap;
+    const int rows = std::max(1, legendRows);
 
     legend_.top = frame.top + s * metrics.gap;
-    legend_.bottom = legend_.top + s * (2 * metrics.margin + legendTextHeight);
+    legend_.bottom = legend_.top + s * (2 * metrics.margin + rows * legendTextHeight +
+                                        (rows - 1) * metrics.margin);
     legend_.left = frame.left + metrics.yLabelSpace + (plotWidth - legendWidth) / 2;
     legend_.right = legend_.left + legendWidth;
 
@@ -40,13 +44,15 @@ ChartGeometry::ChartGeometry(const Rect& frame, const ChartMetrics& metrics, int
     plot_.bottom = frame.bottom - s * metrics.xLabelSpace;
 }
 
-std::vector<LegendItem> ChartGeometry::legendItems(std::span<const int> textWidths) const {
+std::vector<LegendItem> ChartGeometry::legendItems(std::span<const int> textWidths, int row,
+                                                   bool lastHasSample) const {
     const int s = metrics_.yDirection;
     const int b = metrics_.margin;
-    const int seriesCount = textWidths.empty() ? 0 : static_cast<int>(textWidths.size()) - 1;
+    const int seriesCount =
+        textWidths.empty() ? 0 : static_cast<int>(textWidths.size()) - (lastHasSample ? 0 : 1);
     std::vector<LegendItem> items;
     int x = legend_.left + b;
-    const int y = legend_.top + s * b;
+    const int y = legend_.top + s * (b + row * (legendTextHeight_ + b));
     for (int k = 0; k < static_cast<int>(textWidths.size()); ++k) {
         LegendItem item;
         if (k < seriesCount) {

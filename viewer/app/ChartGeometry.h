@@ -42,16 +42,22 @@ class ChartGeometry {
 public:
     // Width of the legend holding `seriesCount` names and the unit text,
     // with `textWidths` the measured widths of those seriesCount + 1 texts.
-    static int legendWidth(const ChartMetrics& metrics, std::span<const int> textWidths);
+    // With `lastHasSample` every text, the last one too, has a sample line.
+    static int legendWidth(const ChartMetrics& metrics, std::span<const int> textWidths,
+                           bool lastHasSample = false);
 
+    // A legend of `legendRows` rows of text, `margin` apart, is as wide as
+    // its widest row.
     ChartGeometry(const Rect& frame, const ChartMetrics& metrics, int legendWidth,
-                  int legendTextHeight);
+                  int legendTextHeight, int legendRows = 1);
 
     const Rect& frame() const { return frame_; }
     const Rect& legend() const { return legend_; }
     const Rect& plot() const { return plot_; }
 
-    std::vector<LegendItem> legendItems(std::span<const int> textWidths) const;
+    // The items of legend row `row`, 0 the top one, from the legend's left.
+    std::vector<LegendItem> legendItems(std::span<const int> textWidths, int row = 0,
+                                        bool lastHasSample = false) const;
 
     int gridX(int i, int divisions) const;
     int gridY(int j, int divisions) const;

@@ -1,7 +1,9 @@
 #include "ChartRenderer.h"
 
 #include "ChartGeometry.h"
+#include "viewer/model/TextFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,22 +18,66 @@ constexpr int kLabelWeight = 600;
 
 std::string formatLabel(const char* format, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, format, value);
+    formatFixed(text, sizeof text, format, value);
     return text;
 }
 
-void drawLegend(Canvas& canvas, const ChartGeometry& geometry, const ChartPalette& palette,
-                const Font& font, const std::vector<std::string_view>& texts,
-                const std::vector<int>& widths) {
-    const std::vector<LegendItem> items = geometry.legendItems(widths);
-    const Pen seriesPenBase{{}, palette.seriesPenWidth};
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (items[k].hasSample) {
-            Pen pen = seriesPenBase;
-            pen.color = palette.series[k];
-            canvas.line(items[k].sampleFrom, items[k].sampleTo, pen);
+// The legend: the series, each with a sample line in its colour, and the unit
+// text; with an overlay, a second row names the two documents beside a solid
+// and a dashed sample line in the legend's colour.
+struct Legend {
+    std::vector<std::string_view> texts;
+    std::vector<int> widths;
+    std::vector<std::string_view> fileTexts;
+    std::vector<int> fileWidths;
+    int textHeight = 0;
+    int width = 0;
+    int rows = 1;
+};
+
+Legend measureLegend(Canvas& canvas, const ChartContent& chart, const ChartMetrics& metrics,
+                     const Font& font) {
+    Legend legend;
+    const auto measure = [&](std::string_view text, std::vector<int>& widths) {
+        const Size extent = canvas.textExtent(text, font);
+        widths.push_back(extent.width);
+        legend.textHeight = extent.height;
+    };
+    for (int k = 0; k <= chart.series.seriesCount; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        legend.texts.push_back(chart.legendTexts != nullptr
+                                   ? std::string_view((*chart.legendTexts)[index])
+                                   : chart.settings.legendTexts[index].english);
+        measure(legend.texts.back(), legend.widths);
+    }
+    legend.width = ChartGeometry::legendWidth(metrics, legend.widths);
+    if (chart.overlay != nullptr) {
+        legend.fileTexts = {chart.firstName, chart.overlayName};
+        for (const std::string_view text : legend.fileTexts) {
+            measure(text, legend.fileWidths);
         }
-        canvas.drawText(items[k].textOrigin, texts[k], font, palette.legendText);
+        legend.width =
+            std::max(legend.width, ChartGeometry::legendWidth(metrics, legend.fileWidths, true));
+        legend.rows = 2;
+    }
+    return legend;
+}
+
+void drawLegend(Canvas& canvas, const ChartGeometry& geometry, const Legend& legend,
+                const ChartPalette& palette, const Font& font) {
+    const std::vector<LegendItem> items = geometry.legendItems(legend.widths);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].hasSample && k < kMaxSeries) {
+            canvas.line(items[k].sampleFrom, items[k].sampleTo,
+                        Pen{palette.series[k], palette.seriesPenWidth});
+        }
+        canvas.drawText(items[k].textOrigin, legend.texts[k], font, palette.legendText);
+    }
+    const std::vector<LegendItem> files = geometry.legendItems(legend.fileWidths, 1, true);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        canvas.line(files[k].sampleFrom, files[k].sampleTo,
+                    Pen{palette.legendText, palette.seriesPenWidth, k == 1});
+        canvas.drawText(files[k].textOrigin, legend.fileTexts[k], font, palette.legendText);
     }
 }
 
@@ -48,20 +94,26 @@ void drawGrid(Canvas& canvas, const ChartGeometry& geometry, const ChartSettings
     }
 }
 
-void drawSeries(Canvas& canvas, const ChartGeometry& geometry, const ChartContent& chart,
-                const ChartPalette& palette) {
-    const ChartSettings& settings = chart.settings;
-    const ChartSeries& series = chart.series;
-    canvas.setClip(geometry.plot());
-    std::vector<Point> points(static_cast<std::size_t>(series.pointCount));
+void drawPolylines(Canvas& canvas, const ChartGeometry& geometry, const ChartSettings& settings,
+                   const ChartSeries& series, const ChartPalette& palette, bool dashed) {
+    std::vector<Point> points(static_cast<std::size_t>(std::min(series.pointCount, kPointCount)));
     for (int s = 0; s < series.seriesCount && s < kMaxSeries; ++s) {
         const auto& values = series.values[static_cast<std::size_t>(s)];
-        for (int i = 0; i < series.pointCount && i < kPointCount; ++i) {
-            points[static_cast<std::size_t>(i)] =
-                geometry.seriesPoint(i, series.pointCount, values[static_cast<std::size_t>(i)],
-                                     settings.yMin, settings.yMax);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = geometry.seriesPoint(static_cast<int>(i), series.pointCount, values[i],
+                                             settings.yMin, settings.yMax);
         }
-        canvas.polyline(points, Pen{palette.series[s], palette.seriesPenWidth});
+        canvas.polyline(points, Pen{palette.series[s], palette.seriesPenWidth, dashed});
+    }
+}
+
+void drawSeries(Canvas& canvas, const ChartGeometry& geometry, const ChartContent& chart,
+                const ChartPalette& palette) {
+    canvas.setClip(geometry.plot());
+    drawPolylines(canvas, geometry, chart.settings, chart.series, palette, false);
+    if (chart.overlay != nullptr && chart.overlay->kind == chart.series.kind &&
+        chart.overlay->pointCount == chart.series.pointCount) {
+        drawPolylines(canvas, geometry, chart.settings, *chart.overlay, palette, true);
     }
     canvas.clearClip();
 }
@@ -137,23 +189,14 @@ void drawChart(Canvas& canvas, const ChartContent& chart, const Rect& frame, boo
     }
 
     const Font legendFont{kChartFontFace, metrics.legendFontHeight, kLabelWeight, false};
-    std::vector<std::string_view> texts;
-    std::vector<int> widths;
-    int textHeight = 0;
-    for (int k = 0; k <= seriesCount; ++k) {
-        texts.push_back(settings.legendTexts[static_cast<std::size_t>(k)].english);
-        const Size extent = canvas.textExtent(texts.back(), legendFont);
-        widths.push_back(extent.width);
-        textHeight = extent.height;
-    }
-    const ChartGeometry geometry(frame, metrics, ChartGeometry::legendWidth(metrics, widths),
-                                 textHeight);
+    const Legend legend = measureLegend(canvas, chart, metrics, legendFont);
+    const ChartGeometry geometry(frame, metrics, legend.width, legend.textHeight, legend.rows);
 
     const Pen gridPen{palette.gridPen, 1};
     canvas.fillRect(frame, palette.background);
     canvas.fillRect(geometry.plot(), palette.plotFill);
     canvas.rectangle(geometry.legend(), gridPen, palette.plotFill);
-    drawLegend(canvas, geometry, palette, legendFont, texts, widths);
+    drawLegend(canvas, geometry, legend, palette, legendFont);
     drawGrid(canvas, geometry, settings, gridPen);
     drawSeries(canvas, geometry, chart, palette);
     drawAxisLabels(canvas, geometry, settings, metrics, palette);

@@ -6,6 +6,8 @@
 #include "Canvas.h"
 #include "viewer/model/ChartSeries.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace viewer {
@@ -34,10 +36,21 @@ PrintedChartPlace printedChartPlace(ChartKind kind);
 
 inline constexpr char kChartFontFace[] = "Arial";
 
+// Series names and the unit text as the chart shows them.
+using LegendTexts = std::array<std::string, kMaxSeries + 1>;
+
 struct ChartContent {
     const ChartSettings& settings;
     const ChartSeries& series;
     std::string_view windowTitle;
+    // A second snapshot compared with the first: its series are drawn over
+    // the first one's in the same colours, dashed, and the legend names the
+    // two documents (a solid and a dashed sample) before the series.
+    const ChartSeries* overlay = nullptr;
+    std::string_view firstName = {};
+    std::string_view overlayName = {};
+    // The legend in the user's language; null: the settings' English texts.
+    const LegendTexts* legendTexts = nullptr;
 };
 
 // Draws the chart inside `frame`. Nothing is drawn for a chart without series

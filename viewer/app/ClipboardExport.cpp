@@ -14,8 +14,9 @@ QString placeTextOnClipboard(QClipboard* clipboard, const std::string& text) {
     }
     // The table is written into a block of fixed size with its terminating NUL.
     const std::string bounded = text.substr(0, kClipboardBlockSize - 1);
+    // The title line is the window's caption, which may be in any language.
     const QString plain =
-        QString::fromLatin1(bounded.data(), static_cast<qsizetype>(bounded.size()));
+        QString::fromUtf8(bounded.data(), static_cast<qsizetype>(bounded.size()));
     clipboard->clear();
     clipboard->setText(plain);
     if (clipboard->text() != plain) {

@@ -3,13 +3,16 @@
 #include "CChartApp.h"
 #include "CMainFrame.h"
 #include "CommandIcons.h"
+#include "StringTable.h"
 #include "platform/PlatformInfo.h"
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -33,7 +37,7 @@ void useOffscreenWithoutDisplay() {
 
 void setUpApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("linescope"));
-    application.setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    application.setApplicationDisplayName(applicationTitle());
     application.setApplicationVersion(QStringLiteral("0.1"));
     application.setDesktopFileName(QStringLiteral("zephrix-linescope"));
     application.setWindowIcon(
@@ -71,11 +75,38 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
     return written ? 0 : 1;
 }
 
+// A copy started while another runs: its files go to the running copy, which
+// opens them and comes forward; this copy ends without a window.
+int handOverFiles(const CommandLine& command) {
+    // A copy still starting up may take a moment to listen; without files
+    // there is only the window to bring forward, which is done already.
+    constexpr int kFilesTimeoutMs = 10000;
+    constexpr int kForwardTimeoutMs = 2000;
+    QStringList arguments;
+    if (!command.files.empty()) {
+        arguments << QStringLiteral("--");
+        for (const std::string& name : command.files) {
+            arguments << QString::fromLocal8Bit(name.c_str());
+        }
+    }
+    const int timeoutMs = command.files.empty() ? kForwardTimeoutMs : kFilesTimeoutMs;
+    if (CChartApp::handOverToRunningCopy(arguments, timeoutMs)) {
+        return 0;
+    }
+    if (command.files.empty()) {
+        return 0; // the running copy was only to come forward
+    }
+    std::fprintf(stderr, "linescope: the running copy did not answer; %s was not opened\n",
+                 command.file().c_str());
+    return 1;
+}
+
 } // namespace
 
-int runLineScopeWindows(int argc, char** argv) {
-    const bool screenshot = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshot") == 0;
-    if (screenshot) {
+int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
+    using Kind = CommandLine::Kind;
+    const bool interactive = command.kind == Kind::Open;
+    if (!interactive) {
         useOffscreenWithoutDisplay();
     }
     std::unique_ptr<platform::SettingsStore> settings;
@@ -83,16 +114,35 @@ int runLineScopeWindows(int argc, char** argv) {
     app.bindLibrary(modem::defaultLibraryCandidates(platform::programDirectory()));
 
     QApplication application(argc, argv);
-    setUpApplication(application);
+    // The windowing library hands the user's number format to the C library;
+    // the program's C formats print a period as decimal point in every locale.
+    std::setlocale(LC_NUMERIC, "C");
     CChartApp::installTranslations(QLocale());
+    setUpApplication(application);
     // The windows go before the application object does.
     struct WindowsGuard {
         CChartApp& app;
         ~WindowsGuard() { app.closeWindows(); }
     } guard{app};
-    if (screenshot) {
-        return takeScreenshots(app, QString::fromLocal8Bit(argv[2]),
-                               argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    const QString file = QString::fromLocal8Bit(command.file().c_str());
+    switch (command.kind) {
+    case Kind::Screenshot:
+        return takeScreenshots(app, QString::fromLocal8Bit(command.output.c_str()), file);
+    case Kind::Print:
+    case Kind::PrintTo: {
+        QPrinter printer(QPrinter::HighResolution);
+        QString error;
+        if (!CChartApp::choosePrinter(printer, QString::fromLocal8Bit(command.printer.c_str()),
+                                      error)) {
+            std::fprintf(stderr, "linescope: cannot print %s: %s\n", command.file().c_str(),
+                         error.toLocal8Bit().constData());
+            return 1;
+        }
+        app.createMainFrame(nullptr);
+        return app.printFile(file, printer, std::cerr);
+    }
+    default:
+        break;
     }
 
     platform::LockFileSingleInstance instance;
@@ -100,13 +150,17 @@ int runLineScopeWindows(int argc, char** argv) {
     case CChartApp::Start::Run:
         break;
     case CChartApp::Start::AlreadyRunning:
-        return 0;
+        return handOverFiles(command);
     case CChartApp::Start::Failed:
         return 1;
     }
 
     settings = platform::openSystemSettings();
     CMainFrame& frame = app.createMainFrame(settings.get());
+    // Later starts hand their files over here instead of staying.
+    if (!app.listenForLaterCopies()) {
+        std::fprintf(stderr, "linescope: files opened later will not come to this window\n");
+    }
     // The window manager maximises the frame when it gets to it; the frame
     // takes the screen's size at once so that the first document windows are
     // laid out for it.
@@ -116,14 +170,12 @@ int runLineScopeWindows(int argc, char** argv) {
     frame.showMaximized();
     QApplication::processEvents();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    bool endAfter = false;
-    if (!app.processCommandLine(arguments, endAfter)) {
-        return 1;
+    QStringList files;
+    for (const std::string& name : command.files) {
+        files << QString::fromLocal8Bit(name.c_str());
     }
-    if (endAfter) {
-        return 0;
+    if (!app.openCommandLineFiles(files)) {
+        return 1;
     }
     frame.update();
     return application.exec();

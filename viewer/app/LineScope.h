@@ -2,17 +2,20 @@
 
 // Entry points of the LINESCOPE program for its main().
 
+#include "viewer/model/CommandLine.h"
+
 #include <string>
 
 namespace viewer {
 
 // The windowed program: binds the modem library, keeps one copy running,
-// opens the main window and runs until it closes. Also takes the hidden
-// option "--screenshot DIR [FILE]", which opens FILE (or takes a new
-// snapshot) in a 1600 x 1000 main window, offscreen when there is no display,
-// writes the main window and each document window as PNG files into DIR
-// (main.png, window1.png ...) and ends.
-int runLineScopeWindows(int argc, char** argv);
+// opens the main window with the command's files and runs until it closes.
+// The print commands print their file without a dialog and end, with a
+// message and exit code 1 when there is no printer. "--screenshot DIR
+// [FILE]" opens FILE (or takes a new snapshot) in a 1600 x 1000 main window
+// and writes the main window and each document window as PNG files into DIR
+// (main.png, window1.png ...). Both run offscreen when there is no display.
+int runLineScopeWindows(int argc, char** argv, const CommandLine& command);
 
 // Writes the document of `chtFile` without any display: a .pdf gets the
 // printed pages (report, then both charts); a .png gets the carrier load and
@@ -20,5 +23,13 @@ int runLineScopeWindows(int argc, char** argv);
 // other. Returns 0, 1 when the file cannot be read or written, 2 for an
 // output name that is neither .pdf nor .png.
 int renderDocument(const std::string& out, const std::string& chtFile);
+
+// The same for two snapshots compared: a .png gets the carrier load and power
+// charts of the first with the second's curves dashed over them; a .pdf gets
+// those charts on one page and the charts of the differences, second minus
+// first, on the next. Exit 1, with a message, when a file cannot be read or
+// holds no line data.
+int renderComparison(const std::string& out, const std::string& firstFile,
+                     const std::string& secondFile);
 
 } // namespace viewer

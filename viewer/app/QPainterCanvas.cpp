@@ -54,6 +54,9 @@ QPen QPainterCanvas::qtPen(const Pen& pen) const {
     result.setWidthF(std::max(1.0, pen.width * (yUp_ ? scale_ : 1.0)));
     result.setCapStyle(Qt::FlatCap);
     result.setJoinStyle(Qt::MiterJoin);
+    if (pen.dashed) {
+        result.setStyle(Qt::DashLine);
+    }
     return result;
 }
 

@@ -4,6 +4,9 @@
 #include "CReportView.h"
 #include "LineScope.h"
 #include "QPainterCanvas.h"
+#include "viewer/model/ChtFile.h"
+#include "viewer/model/DocumentTitle.h"
+#include "viewer/model/SnapshotComparison.h"
 
 #include <cctype>
 #include <cstdio>
@@ -76,15 +79,73 @@ bool renderPages(const QString& out, CChartDoc& document) {
     return CMyView(document).print(printer);
 }
 
-} // namespace
-
-int renderDocument(const std::string& out, const std::string& chtFile) {
-    const bool pdf = endsWith(out, ".pdf");
-    if (!pdf && !endsWith(out, ".png")) {
+bool checkOutputName(const std::string& out) {
+    if (!endsWith(out, ".pdf") && !endsWith(out, ".png")) {
         std::fprintf(stderr, "linescope: --render writes a .pdf or a .png file, not %s\n",
                      out.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int renderComparison(const std::string& out, const std::string& firstFile,
+                     const std::string& secondFile) {
+    if (!checkOutputName(out)) {
         return 2;
     }
+    const bool pdf = endsWith(out, ".pdf");
+    const std::unique_ptr<QApplication> application = makeDrawingApplication();
+
+    CChartDoc document;
+    QString error;
+    if (!document.openDocument(QString::fromStdString(firstFile), error)) {
+        std::fprintf(stderr, "linescope: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    LineSnapshot second;
+    std::string message;
+    if (!readChtFile(secondFile, second, message)) {
+        std::fprintf(stderr, "linescope: %s\n", message.c_str());
+        return 1;
+    }
+    message = comparisonProblem(document.snapshot(), firstFile, second, secondFile);
+    if (!message.empty() ||
+        !document.compareWith(second, QString::fromStdString(documentTitleForPath(secondFile)),
+                              error)) {
+        std::fprintf(stderr, "linescope: %s\n",
+                     message.empty() ? error.toLocal8Bit().constData() : message.c_str());
+        return 1;
+    }
+    if (const std::string note =
+            comparisonNote(document.snapshot(), firstFile, second, secondFile);
+        !note.empty()) {
+        std::fprintf(stderr, "linescope: %s\n", note.c_str());
+    }
+    // Both charts with the second snapshot's curves over them, and the
+    // charts of the differences, which only the printed pages hold.
+    document.nextChartKind = ChartKind::CarrierLoad;
+    CChartView load(document);
+    CChartView loadDifference(document, CChartView::Role::Difference);
+    document.nextChartKind = ChartKind::Power;
+    CChartView power(document);
+    CChartView powerDifference(document, CChartView::Role::Difference);
+
+    const QString target = QString::fromStdString(out);
+    const bool written = pdf ? renderPages(target, document) : renderCharts(target, load, power);
+    if (!written) {
+        std::fprintf(stderr, "linescope: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int renderDocument(const std::string& out, const std::string& chtFile) {
+    if (!checkOutputName(out)) {
+        return 2;
+    }
+    const bool pdf = endsWith(out, ".pdf");
     const std::unique_ptr<QApplication> application = makeDrawingApplication();
 
     CChartDoc document;

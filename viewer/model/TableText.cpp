@@ -1,5 +1,7 @@
 #include "TableText.h"
 
+#include "TextFormat.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -25,7 +27,7 @@ public:
         char buffer[512];
         va_list args;
         va_start(args, format);
-        const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+        const int length = formatFixedV(buffer, sizeof buffer, format, args);
         va_end(args);
         if (length > 0) {
             const std::size_t room = kClipboardBlockSize - 1 - text_.size();
@@ -61,13 +63,20 @@ double printable(double value) {
 } // namespace
 
 std::string buildTableText(std::string_view windowTitle, const ChartSeries& series) {
+    return buildTableText(windowTitle, series,
+                          series.kind == ChartKind::Power
+                              ? "Echo+Noise(dBm)\tReceive_Path(dBm)\tSignal/Noise(dBm)\n"
+                              : "Upstream(bits)\tDownstream(bits)\n");
+}
+
+std::string buildTableText(std::string_view windowTitle, const ChartSeries& series,
+                           std::string_view columnNames) {
     BoundedText text;
     text.appendText(windowTitle);
     text.appendText("\n");
     text.appendText("Frequency(kHz)\t");
     const bool power = series.kind == ChartKind::Power;
-    text.appendText(power ? "Echo+Noise(dBm)\tReceive_Path(dBm)\tSignal/Noise(dBm)\n"
-                          : "Upstream(bits)\tDownstream(bits)\n");
+    text.appendText(columnNames);
     if (series.seriesCount <= 0) {
         return text.take();
     }
@@ -75,8 +84,8 @@ std::string buildTableText(std::string_view windowTitle, const ChartSeries& seri
     for (int i = 0; i < series.pointCount && i < kPointCount && !text.full(); ++i) {
         text.append("%.4f\t", carrierFrequencyKhz(i));
         for (int s = 0; s <= last; ++s) {
-            const double value = printable(
-                series.values[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]);
+            const double value =
+                printable(series.values[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]);
             if (power) {
                 text.append(s < last ? "%.3f\t" : "%.3f\n", value);
             } else {

@@ -20,4 +20,9 @@ inline constexpr std::size_t kClipboardBlockSize = 64000;
 // invalid snapshot) gives the title and header lines only.
 std::string buildTableText(std::string_view windowTitle, const ChartSeries& series);
 
+// The same table under other column names: `columnNames` follows
+// "Frequency(kHz)\t" on the header line, its line feed included.
+std::string buildTableText(std::string_view windowTitle, const ChartSeries& series,
+                           std::string_view columnNames);
+
 } // namespace viewer

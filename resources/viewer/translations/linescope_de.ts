@@ -4,6 +4,18 @@
 <context>
     <name>viewer::CMainFrame</name>
     <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+    <message>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -238,6 +250,117 @@
     <message>
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 zeigt die Betriebsdaten der ADSL-Leitung.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Betriebsdaten der ADSL-Modemleitung</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>ADSL-Modem-Betriebsdaten (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>ADSL-Modem-Betriebsdaten (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Leistung</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Trägerbelegung</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Bericht</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Echo + Rauschen</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Empfangspfad</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Signal/Rauschen</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=Bit)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 wurde mit %2 aufgenommen und %3 mit %4; ihre Träger werden einzeln gegenübergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 abzüglich %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Eine zweite Momentaufnahme über diese legen und die Unterschiede darstellen</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>%1 vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>%1 kann nicht mit %2 verglichen werden.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 enthält keine Leitungsdaten, daher gibt es nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 enthält keine Leitungsdaten und kann daher nicht mit %2 verglichen werden.</translation>
     </message>
 </context>
 </TS>

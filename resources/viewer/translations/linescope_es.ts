@@ -4,6 +4,18 @@
 <context>
     <name>viewer::CMainFrame</name>
     <message>
+        <source>CAP</source>
+        <translation>MAY</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DESP</translation>
+    </message>
+    <message>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -238,6 +250,117 @@
     <message>
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 muestra los datos operativos de la línea ADSL.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Datos operativos de la línea del módem ADSL</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>Datos operativos del módem ADSL (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>Datos operativos del módem ADSL (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Potencia</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Carga de portadoras</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Informe</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Eco + ruido</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Ruta de recepción</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Señal/ruido</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Bajada</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=bits)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 se tomó con %2 y %3 con %4; sus portadoras se comparan una a una.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparar con...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Superponer una segunda instantánea a esta y representar las diferencias</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparar %1 con</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>No se puede comparar %1 con %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 no contiene datos de línea, así que no hay nada que comparar.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 no contiene datos de línea, así que no se puede comparar con %2.</translation>
     </message>
 </context>
 </TS>

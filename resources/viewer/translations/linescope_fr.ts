@@ -4,6 +4,18 @@
 <context>
     <name>viewer::CMainFrame</name>
     <message>
+        <source>CAP</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DEF</translation>
+    </message>
+    <message>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -238,6 +250,117 @@
     <message>
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 affiche les données d&apos;exploitation de la ligne ADSL.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l'impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Données d'exploitation de la ligne du modem ADSL</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>Données d'exploitation du modem ADSL (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>Données d'exploitation du modem ADSL (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Puissance</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Charge des porteuses</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Rapport</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Écho + bruit</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Chemin de réception</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Signal/bruit</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=bits)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 a été pris en %2 et %3 en %4 ; leurs porteuses sont comparées une à une.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparer avec...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Superposer un second instantané à celui-ci et tracer les différences</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparer %1 avec</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>Impossible de comparer %1 avec %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 ne contient aucune donnée de ligne : il n'y a rien à comparer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 ne contient aucune donnée de ligne et ne peut donc pas être comparé avec %2.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,18 @@
 <context>
     <name>viewer::CMainFrame</name>
     <message>
+        <source>CAP</source>
+        <translation>MAIUSC</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>BLOC SCORR</translation>
+    </message>
+    <message>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -238,6 +250,117 @@
     <message>
         <source>LINESCOPE %1 shows the operational data of the ADSL line.</source>
         <translation>LINESCOPE %1 mostra i dati operativi della linea ADSL.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Imposta stampante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::StringTable</name>
+    <message>
+        <source>(X=kHz, Y=dB)</source>
+        <translation>(X=kHz, Y=dB)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Line Operational Data</source>
+        <translation>Dati operativi della linea del modem ADSL</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.cht)</source>
+        <translation>Dati operativi del modem ADSL (*.cht)</translation>
+    </message>
+    <message>
+        <source>ADSL Modem Operational Data (*.txt)</source>
+        <translation>Dati operativi del modem ADSL (*.txt)</translation>
+    </message>
+    <message>
+        <source> - Power</source>
+        <translation> - Potenza</translation>
+    </message>
+    <message>
+        <source> - Carrier Load</source>
+        <translation> - Carico delle portanti</translation>
+    </message>
+    <message>
+        <source> - Report</source>
+        <translation> - Rapporto</translation>
+    </message>
+    <message>
+        <source>Echo + Noise</source>
+        <translation>Eco + rumore</translation>
+    </message>
+    <message>
+        <source>Receive Path</source>
+        <translation>Percorso di ricezione</translation>
+    </message>
+    <message>
+        <source>Signal/Noise</source>
+        <translation>Segnale/rumore</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=dBm)</source>
+        <translation>(X=kHz, Y=dBm)</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Discesa</translation>
+    </message>
+    <message>
+        <source>(X=kHz, Y=bits)</source>
+        <translation>(X=kHz, Y=bit)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::Comparison</name>
+    <message>
+        <source>%1 was taken with %2 and %3 with %4; their carriers are compared one for one.</source>
+        <translation>%1 è stato rilevato con %2 e %3 con %4; le loro portanti sono confrontate una per una.</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 meno %2</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;nfronta con...</translation>
+    </message>
+    <message>
+        <source>Draw a second snapshot over this one and chart the differences</source>
+        <translation>Sovrapporre una seconda istantanea a questa e tracciare le differenze</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Confronta %1 con</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2.
+%3</source>
+        <translation>Impossibile confrontare %1 con %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CChartDoc</name>
+    <message>
+        <source>%1 holds no line data, so there is nothing to compare it with.</source>
+        <translation>%1 non contiene dati di linea, quindi non c'è nulla da confrontare.</translation>
+    </message>
+    <message>
+        <source>%1 holds no line data, so it cannot be compared with %2.</source>
+        <translation>%1 non contiene dati di linea e quindi non può essere confrontato con %2.</translation>
     </message>
 </context>
 </TS>

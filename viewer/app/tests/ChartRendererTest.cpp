@@ -3,7 +3,11 @@
 #include "RecordingCanvas.h"
 #include "SampleLine.h"
 #include "viewer/app/ChartGeometry.h"
+#include "viewer/model/SnapshotComparison.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,118 @@ TEST(ChartRenderer, SilentCarriersFallBelowThePowerAxis) {
     // Signal/noise is 0 on the upstream carriers: below the plot as well.
     EXPECT_GT(canvas.polylines[2].points[31].y, plot.bottom);
     EXPECT_LT(canvas.polylines[2].points[32].y, plot.bottom);
+}
+
+// The realistic line after a change: every downstream carrier lost two bits
+// (none below 0) and carrier 100's echo + noise is gone.
+LineSnapshot changedSnapshot() {
+    LineSnapshot snapshot = testing::realisticSnapshot();
+    for (int k = 16; k < 128; ++k) {
+        const std::size_t offset = LineSnapshot::kBitAllocationOffset + static_cast<std::size_t>(k);
+        const int byte = std::to_integer<int>(snapshot.bytes()[offset]);
+        const int high = std::max(0, (byte >> 4) - 2);
+        const int low = std::max(0, (byte & 0x0F) - 2);
+        snapshot.bytes()[offset] = static_cast<std::byte>(high << 4 | low);
+    }
+    for (std::size_t b = 0; b < 4; ++b) {
+        snapshot.bytes()[LineSnapshot::kCarrierMeasurementsOffset + 100 * 4 + b] = std::byte{0};
+    }
+    return snapshot;
+}
+
+TEST(ChartRenderer, ComparedSnapshotIsDrawnDashedOverTheFirst) {
+    for (const ChartKind kind : {ChartKind::CarrierLoad, ChartKind::Power}) {
+        for (const bool printing : {false, true}) {
+            const ChartSettings& settings = chartSettings(kind);
+            const ChartSeries first = buildChartSeries(testing::realisticSnapshot(), kind);
+            const ChartSeries second = buildChartSeries(changedSnapshot(), kind);
+            const Rect frame = printing ? printedChartPlace(kind).frame : kScreen;
+            RecordingCanvas canvas(kCharWidth);
+            drawChart(canvas, {settings, first, "a.cht - X", &second, "a.cht", "b.cht"}, frame,
+                      printing);
+
+            // The legend: the series and the unit text as ever, and below them
+            // the two files beside a solid and a dashed sample line.
+            std::vector<int> widths;
+            for (int k = 0; k <= settings.seriesCount; ++k) {
+                widths.push_back(static_cast<int>(settings.legendTexts[k].english.size()) *
+                                 kCharWidth);
+            }
+            const std::vector<int> fileWidths{5 * kCharWidth, 5 * kCharWidth};
+            const ChartMetrics metrics = ChartMetrics::forDevice(printing);
+            const int legendWidth = std::max(ChartGeometry::legendWidth(metrics, widths),
+                                             ChartGeometry::legendWidth(metrics, fileWidths, true));
+            const ChartGeometry geometry(frame, metrics, legendWidth, metrics.legendFontHeight, 2);
+            const int direction = metrics.yDirection;
+            EXPECT_EQ(canvas.rectangles[0].rect.bottom - canvas.rectangles[0].rect.top,
+                      direction * (3 * metrics.margin + 2 * metrics.legendFontHeight));
+            const Color legendColour = printing ? Color{0, 0, 0} : Color{192, 192, 192};
+            const int penWidth = printing ? 2 : 1;
+            const std::size_t n = static_cast<std::size_t>(settings.seriesCount);
+            ASSERT_GE(canvas.lines.size(), n + 2);
+            const auto files = geometry.legendItems(fileWidths, 1, true);
+            for (std::size_t k = 0; k < 2; ++k) {
+                EXPECT_EQ(canvas.lines[n + k].pen, (Pen{legendColour, penWidth, k == 1}));
+                EXPECT_EQ(canvas.lines[n + k].from, files[k].sampleFrom);
+                EXPECT_EQ(canvas.lines[n + k].from.y,
+                          canvas.lines[0].from.y +
+                              direction * (metrics.legendFontHeight + metrics.margin));
+            }
+            // The legend's texts come first, after the printed title.
+            const std::size_t firstLegendText = printing ? 1 : 0;
+            ASSERT_GE(canvas.texts.size(), firstLegendText + n + 3);
+            EXPECT_EQ(canvas.texts[firstLegendText + n].text, settings.legendTexts[n].english);
+            EXPECT_EQ(canvas.texts[firstLegendText + n + 1].text, "a.cht");
+            EXPECT_EQ(canvas.texts[firstLegendText + n + 2].text, "b.cht");
+            EXPECT_EQ(canvas.texts[firstLegendText + n + 1].origin, files[0].textOrigin);
+
+            // Solid series first, then the compared ones dashed in the same colours.
+            ASSERT_EQ(canvas.polylines.size(), 2 * n);
+            for (std::size_t s = 0; s < 2 * n; ++s) {
+                const auto& line = canvas.polylines[s];
+                const ChartSeries& source = s < n ? first : second;
+                EXPECT_EQ(line.pen.dashed, s >= n);
+                EXPECT_EQ(line.pen.color, canvas.polylines[s % n].pen.color);
+                EXPECT_EQ(line.clip, geometry.plot());
+                ASSERT_EQ(line.points.size(), 256u);
+                for (int i = 0; i < 256; ++i) {
+                    EXPECT_EQ(line.points[static_cast<std::size_t>(i)],
+                              geometry.seriesPoint(i, 256, source.values[s % n][i], settings.yMin,
+                                                   settings.yMax))
+                        << "polyline " << s << " carrier " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(ChartRenderer, DifferenceChartDrawsSecondMinusFirstAroundZero) {
+    const ChartSeries first =
+        buildChartSeries(testing::realisticSnapshot(), ChartKind::CarrierLoad);
+    const ChartSeries second = buildChartSeries(changedSnapshot(), ChartKind::CarrierLoad);
+    const ChartSettings& settings = differenceChartSettings(ChartKind::CarrierLoad);
+    RecordingCanvas canvas(kCharWidth);
+    drawChart(canvas, {settings, differenceSeries(first, second), "t"}, kScreen, false);
+
+    ASSERT_EQ(canvas.polylines.size(), 2u);
+    const Rect plot = canvas.polylines[0].clip;
+    const int zero = plot.bottom - (plot.bottom - plot.top) / 2;
+    for (int i = 0; i < 256; ++i) {
+        const int bits = testing::realisticBits(i);
+        const int lost = i < 32 ? 0 : bits - std::max(0, bits - 2);
+        // Upstream unchanged: on the zero line; downstream down by what it lost.
+        EXPECT_EQ(canvas.polylines[0].points[static_cast<std::size_t>(i)].y, zero) << i;
+        const double expected =
+            plot.bottom - std::trunc((-lost + 15.0) * (plot.bottom - plot.top) / 30.0);
+        EXPECT_EQ(canvas.polylines[1].points[static_cast<std::size_t>(i)].y, expected) << i;
+    }
+    std::vector<std::string> yLabels;
+    for (int v = -15; v <= 15; v += 3) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%5d", v);
+        yLabels.push_back(text);
+    }
+    EXPECT_EQ(textsOfHeight(canvas, 15, false), yLabels);
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 #include "SampleLine.h"
+#include "viewer/app/CChartApp.h"
 #include "viewer/app/CChartDoc.h"
 #include "viewer/app/CChartView.h"
+#include "viewer/app/CMainFrame.h"
 #include "viewer/app/CMyView.h"
 #include "viewer/app/CReportView.h"
 #include "viewer/app/LineScope.h"
 #include "viewer/model/ChtFile.h"
 
 #include <memory>
+#include <sstream>
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -99,8 +103,7 @@ TEST_F(Printing, PrintsOnlyTheChosenPages) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString out = dir.filePath(QStringLiteral("second.pdf"));
     printer.setOutputFileName(out);
-    printer.setFromTo(2, 2);
-    ASSERT_TRUE(CMyView(document).print(printer));
+    ASSERT_TRUE(CMyView(document).print(printer, 2, 2));
     EXPECT_EQ(pdfPageCount(out), 1);
 }
 
@@ -118,6 +121,90 @@ QImage pageImage(const CMyView& pages, int page) {
 
 int pixelsAt(int tenthMillimetres) {
     return tenthMillimetres * 100 / 254;
+}
+
+// The box around the dark pixels of `image` inside `area`.
+QRect inkBox(const QImage& image, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 128) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// A page of 254 dots per inch: one pixel is 0.1 mm.
+QImage tenthMillimetrePage(const CMyView& pages, int page) {
+    QImage image(2100, 2970, QImage::Format_RGB32);
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.printPage(painter, page);
+    painter.end();
+    return image;
+}
+
+TEST_F(Printing, ReportPageIsDrawnAtFiveFourthsOfItsSize) {
+    openWindows({true, true, true, 2});
+    const QImage image = tenthMillimetrePage(CMyView(document), 1);
+    // The title, 10 mm from the left and 8 mm from the top with a 4.8 mm
+    // font before scaling: at 12.5 mm and 10 mm, 6 mm high on the paper.
+    const QRect title = inkBox(image, QRect(0, 0, 2100, 250));
+    ASSERT_FALSE(title.isEmpty());
+    // The ink starts a little inside the text's box: the glyphs' side
+    // bearing and the font's internal leading.
+    EXPECT_GE(title.left(), 125);
+    EXPECT_LE(title.left(), 125 + 10);
+    EXPECT_GE(title.top(), 100);
+    EXPECT_LE(title.top(), 100 + 15);
+    EXPECT_GE(title.height(), 48); // "line.cht - Report": ascenders and a descender
+    EXPECT_LE(title.height(), 60 + 10);
+    // The report text: 850 and 1417 twips from the paper's corner, scaled.
+    const QRect text = inkBox(image, QRect(0, 250, 2100, 2720));
+    ASSERT_FALSE(text.isEmpty());
+    // Inside it, the text document's margin and the glyphs' bearing.
+    const int left = 850 * 5 / 4 * 254 / 1440;
+    const int top = 1417 * 5 / 4 * 254 / 1440;
+    EXPECT_GE(text.left(), left);
+    EXPECT_LE(text.left(), left + 20);
+    EXPECT_GE(text.top(), top);
+    EXPECT_LE(text.top(), top + 25);
+    // 22 lines of Courier: well over 10 cm at the 5/4 scale.
+    EXPECT_GT(text.height(), 1000);
+}
+
+TEST_F(Printing, ChartPageTitlesAndFramesStandAtTheirPlaces) {
+    openWindows({true, true, true, 2});
+    const QImage image = tenthMillimetrePage(CMyView(document), 2);
+    const QColor background(220, 220, 210);
+    struct Place {
+        int titleTop; // the title's top-left corner is (100, titleTop)
+        int frameTop; // the frame spans x 100..1920 and 1000 below frameTop
+    };
+    for (const Place place : {Place{100, 300}, Place{1500, 1700}}) {
+        // The title line, 6 mm high, above the chart's frame.
+        const QRect title = inkBox(image, QRect(0, place.titleTop - 20, 2100, 120));
+        ASSERT_FALSE(title.isEmpty()) << place.titleTop;
+        EXPECT_GE(title.left(), 100);
+        EXPECT_LE(title.left(), 110);
+        EXPECT_GE(title.top(), place.titleTop);
+        EXPECT_LE(title.top(), place.titleTop + 20);
+        EXPECT_LT(title.bottom(), place.frameTop);
+        // The frame's corners are the chart background; just outside is paper.
+        EXPECT_EQ(image.pixelColor(101, place.frameTop + 1), background) << place.frameTop;
+        EXPECT_EQ(image.pixelColor(1918, place.frameTop + 998), background) << place.frameTop;
+        EXPECT_EQ(image.pixelColor(95, place.frameTop + 500), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(1925, place.frameTop + 500), QColor(Qt::white));
+    }
+    // Both titles are the windows' captions: the power one is wider.
+    const QRect loadTitle = inkBox(image, QRect(0, 80, 2100, 120));
+    const QRect powerTitle = inkBox(image, QRect(0, 1480, 2100, 120));
+    EXPECT_GT(loadTitle.width(),
+              powerTitle.width()); // "line.cht - Carrier Load" vs "line.cht - Power"
 }
 
 TEST_F(Printing, PowerChartAloneLeavesTheUpperHalfEmpty) {
@@ -140,6 +227,36 @@ TEST_F(Printing, ChartPageCarriesBothChartsAtTheirPlaces) {
     EXPECT_EQ(image.pixelColor(pixelsAt(120), pixelsAt(2000)), background);
     // Between the two charts and above the first: paper with the titles only.
     EXPECT_EQ(image.pixelColor(pixelsAt(120), pixelsAt(1400)), QColor(Qt::white));
+}
+
+TEST_F(Printing, CommandLinePrintWritesEveryPageWithoutADialog) {
+    CChartApp app;
+    app.createMainFrame(nullptr);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString out = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(out);
+    std::ostringstream err;
+    EXPECT_EQ(app.printFile(file, printer, err), 0) << err.str();
+    EXPECT_EQ(pdfPageCount(out), 2);
+    EXPECT_EQ(printer.docName(), "line.cht");
+
+    // A file that cannot be read is told on the error stream, not in a window.
+    EXPECT_EQ(app.printFile(dir.filePath(QStringLiteral("gone.cht")), printer, err), 1);
+    EXPECT_NE(err.str().find("gone.cht"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+}
+
+TEST(PrinterChoice, UnknownOrMissingPrinterIsSaid) {
+    QPrinter printer;
+    QString error;
+    EXPECT_FALSE(CChartApp::choosePrinter(printer, QStringLiteral("no-such-printer"), error));
+    EXPECT_EQ(error, "there is no printer named no-such-printer");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "this machine has printers";
+    }
+    EXPECT_FALSE(CChartApp::choosePrinter(printer, QString(), error));
+    EXPECT_EQ(error, "no printer is set up");
 }
 
 TEST_F(Printing, RenderWritesTheReportAndTheChartPage) {

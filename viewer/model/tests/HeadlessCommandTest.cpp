@@ -3,6 +3,7 @@
 #include "SnapshotFixtures.h"
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/ReportText.h"
+#include "viewer/model/SnapshotComparison.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,38 +14,6 @@
 
 namespace viewer {
 namespace {
-
-using Kind = HeadlessCommand::Kind;
-
-TEST(ParseHeadlessCommand, Commands) {
-    struct Case {
-        std::vector<std::string> arguments;
-        Kind kind;
-    };
-    const Case cases[] = {
-        {{}, Kind::None},
-        {{"line.cht"}, Kind::None},
-        {{"--report", "a.cht"}, Kind::Report},
-        {{"--report"}, Kind::BadUsage},
-        {{"--report", "a.cht", "b.cht"}, Kind::BadUsage},
-        {{"--table", "load", "a.cht"}, Kind::Table},
-        {{"--table", "power", "a.cht"}, Kind::Table},
-        {{"--table", "noise", "a.cht"}, Kind::BadUsage},
-        {{"--table", "a.cht"}, Kind::BadUsage},
-        {{"--acquire", "out.cht"}, Kind::Acquire},
-        {{"--acquire"}, Kind::BadUsage},
-        {{"--render", "out.pdf", "a.cht"}, Kind::Render},
-        {{"--render", "out.pdf"}, Kind::BadUsage},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(parseHeadlessCommand(c.arguments).kind, c.kind)
-            << (c.arguments.empty() ? "" : c.arguments.front());
-    }
-    const HeadlessCommand table = parseHeadlessCommand({"--table", "power", "dir/a.cht"});
-    EXPECT_EQ(table.tableKind, ChartKind::Power);
-    EXPECT_EQ(table.file, "dir/a.cht");
-    EXPECT_EQ(parseHeadlessCommand({"--acquire", "o.cht"}).output, "o.cht");
-}
 
 class HeadlessCommandFiles : public ::testing::Test {
 protected:
@@ -136,6 +105,48 @@ TEST_F(HeadlessCommandFiles, AcquireFromALibraryWithoutTheEntryPointsSaysSo) {
               "linescope: no snapshot taken: the modem library libm.so.6 has no entry point "
               "OpenAdsl\n");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(HeadlessCommandFiles, CompareWritesTheDifferencesOrSaysWhyNot) {
+    testing::SampleLine changed = testing::sampleLine();
+    changed.farEnd.bitAllocation[20] = 0x77;
+    const std::string before = write("before.cht", storeSnapshot(testing::sampleSnapshot()));
+    // The second file in the older layout: both layouts compare alike.
+    const std::string after = write("after.cht", testing::oldLayoutFile(changed));
+    EXPECT_EQ(runCompareCommand(ChartKind::CarrierLoad, before, after, out_, err_), kExitSuccess);
+    EXPECT_EQ(out_.str(),
+              buildDifferenceTableText(
+                  "before.cht", "after.cht",
+                  buildChartSeries(testing::sampleSnapshot(), ChartKind::CarrierLoad),
+                  buildChartSeries(testing::sampleSnapshot(changed), ChartKind::CarrierLoad)));
+    EXPECT_NE(out_.str().find("\n172.5000\t0\t-2\n"), std::string::npos); // 9 bits became 7
+    EXPECT_EQ(err_.str(), "");
+
+    // Another modulation is noted, and compared all the same.
+    testing::SampleLine lite = testing::sampleLine();
+    lite.nearEnd.modulation = static_cast<std::uint32_t>(modem::ModulationCode::Glite);
+    const std::string other = write("lite.cht", storeSnapshot(testing::sampleSnapshot(lite)));
+    out_.str("");
+    EXPECT_EQ(runCompareCommand(ChartKind::Power, before, other, out_, err_), kExitSuccess);
+    EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')), "lite.cht minus before.cht - Power");
+    EXPECT_EQ(err_.str(), "linescope: note: " + before + " was taken with G.dmt and " + other +
+                              " with G.Lite; their carriers are compared one for one\n");
+
+    const std::string empty = write("empty.cht", {});
+    struct Case {
+        std::string first, second, error;
+    };
+    const Case failures[] = {
+        {before, empty, "linescope: cannot compare: " + empty + " holds no line data\n"},
+        {(folder_ / "gone.cht").string(), after, "gone.cht"},
+    };
+    for (const Case& c : failures) {
+        out_.str("");
+        err_.str("");
+        EXPECT_EQ(runCompareCommand(ChartKind::Power, c.first, c.second, out_, err_), kExitFailure);
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+    }
 }
 
 } // namespace

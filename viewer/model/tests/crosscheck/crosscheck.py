@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Cross-check of `linescope --report` and `linescope --table load|power`.
+"""Cross-check of `linescope --report`, `linescope --table load|power` and
+`linescope --compare A B --table load|power`.
 
 Generates random .cht files (current 3488-byte layout, old 3480-byte layout,
 and broken files), builds the report and the two clipboard tables from the
@@ -229,6 +230,26 @@ def build_table(s, title, kind):
             row = ["%.4f" % (i * 4.3125)]
             row += [c_float(fmt, values[i]) for values in series]
             out.append("\t".join(row) + "\n")
+    return "".join(out).encode("latin-1")
+
+
+def build_difference_table(first, second, first_name, second_name, kind):
+    """The table of `--compare`: second minus first, a column per curve."""
+    suffix = " - Power" if kind == "power" else " - Carrier Load"
+    out = [second_name + " minus " + first_name + suffix + "\n", "Frequency(kHz)\t"]
+    if kind == "power":
+        out.append("Echo+Noise_Difference(dB)\tReceive_Path_Difference(dB)"
+                   "\tSignal/Noise_Difference(dB)\n")
+        fmt = "%.3f"
+        a, b = power_series(first), power_series(second)
+    else:
+        out.append("Upstream_Difference(bits)\tDownstream_Difference(bits)\n")
+        fmt = "%.0f"
+        a, b = load_series(first), load_series(second)
+    for i in range(256):
+        row = ["%.4f" % (i * 4.3125)]
+        row += [c_float(fmt, b[c][i] - a[c][i]) for c in range(len(a))]
+        out.append("\t".join(row) + "\n")
     return "".join(out).encode("latin-1")
 
 
@@ -464,6 +485,7 @@ def main():
     os.environ.update(env)
 
     differences = []
+    outputs = 0
     with tempfile.TemporaryDirectory(prefix="linescope-xcheck-") as folder:
         cases = fixed_cases()
         cases += [random_case(rng, index) for index in range(args.count)]
@@ -480,6 +502,28 @@ def main():
                 ("--table power", ["--table", "power", path],
                  build_table(snap, name + " - Power", "power")),
             ]
+            # Each file compared with the one before it.
+            if index > 0:
+                before = os.path.join(folder, "case%03d.cht" % (index - 1))
+                with open(before, "rb") as f:
+                    first = load_snapshot(f.read())
+                for kind in ("load", "power"):
+                    cli = ["--compare", before, path, "--table", kind]
+                    what = "--compare case%03d.cht --table %s" % (index - 1, kind)
+                    if is_valid(first) and is_valid(snap):
+                        checks.append((what, cli, build_difference_table(
+                            first, snap, "case%03d.cht" % (index - 1), name, kind)))
+                        continue
+                    outputs += 1
+                    result = subprocess.run([args.linescope] + cli, stdout=subprocess.PIPE,
+                                            stderr=subprocess.PIPE, timeout=60)
+                    if (result.returncode != 1 or result.stdout
+                            or b"line data" not in result.stderr):
+                        differences.append("%s (%s) %s: expected exit 1 and no output, got "
+                                           "exit %d, %r" % (name, description, what,
+                                                             result.returncode,
+                                                             result.stderr[:200]))
+            outputs += len(checks)
             for what, cli, expected in checks:
                 try:
                     actual = run(args.linescope, cli)
@@ -499,7 +543,7 @@ def main():
     if len(differences) > args.max_shown:
         print("... and %d more" % (len(differences) - args.max_shown))
     print("linescope cross-check: %d files, %d outputs compared, %d differ"
-          % (len(cases), 3 * len(cases), len(differences)))
+          % (len(cases), outputs, len(differences)))
     return 1 if differences else 0
 
 
