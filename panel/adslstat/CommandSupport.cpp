@@ -1,6 +1,8 @@
 #include "CommandSupport.h"
 
+#include "panel/core/PanelSettings.h"
 #include "platform/files/FileSystem.h"
+#include "platform/settings/RegFileSettingsStore.h"
 
 #include <csignal>
 #include <cstdio>
@@ -26,6 +28,11 @@ bool loadModemLibrary(modem::DynamicModemLibrary& library) {
                          "$RIREDUR_LIBRARY, beside adslstat, in the suite's library folder and "
                          "in the system library paths)\n");
     return false;
+}
+
+std::int32_t useIsdnSetting() {
+    const auto store = platform::openSystemSettings();
+    return linkpanel::readPanelSettings(*store).useIsdn;
 }
 
 void catchInterrupts() {

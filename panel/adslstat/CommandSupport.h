@@ -3,6 +3,7 @@
 #include "panel/modem/DynamicModemLibrary.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace adslstat {
 
@@ -12,6 +13,9 @@ inline constexpr int kBadUsage = 2;
 // Loads the modem library from the usual places; prints why on stderr and
 // returns false when none is found.
 bool loadModemLibrary(modem::DynamicModemLibrary& library);
+
+// The package's useISDN setting, from the settings of this machine and user.
+std::int32_t useIsdnSetting();
 
 // Ctrl-C and SIGTERM set a flag instead of ending the program, so a command
 // can finish what it started (end the library, stop a loopback).

@@ -3,8 +3,6 @@
 #include "AdslstatReport.h"
 #include "CommandSupport.h"
 #include "InformationSection.h"
-#include "panel/core/PanelSettings.h"
-#include "platform/settings/RegFileSettingsStore.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +21,9 @@ struct Options {
 
 void printUsage(std::FILE* out) {
     std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n"
-               "       adslstat oam VPI/VCI [--seconds N]\n",
+               "       adslstat oam VPI/VCI [--seconds N]\n"
+               "       adslstat metrics [--output FILE]\n"
+               "       adslstat serve [--listen ADDR:PORT]\n",
                out);
 }
 
@@ -62,11 +62,6 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
     }
     return 0;
-}
-
-std::int32_t useIsdnSetting() {
-    const auto store = platform::openSystemSettings();
-    return linkpanel::readPanelSettings(*store).useIsdn;
 }
 
 void printReading(modem::ModemLibrary& library, AdslstatReport& report, const Options& options,

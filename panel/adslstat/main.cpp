@@ -4,9 +4,13 @@
 //   adslstat --json             one reading as JSON
 //   adslstat --watch [SECONDS]  a reading every SECONDS (default 1), in place
 //   adslstat oam VPI/VCI [--seconds N]  the OAM F5 loopback test on a circuit
+//   adslstat metrics [--output FILE]    one reading for monitoring stacks
+//   adslstat serve [--listen ADDR:PORT] the same over HTTP at /metrics
 
+#include "MetricsCommand.h"
 #include "OamCommand.h"
 #include "ReadingCommand.h"
+#include "ServeCommand.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +18,12 @@
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "oam") {
         return adslstat::oamMain(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "metrics") {
+        return adslstat::metricsMain(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc > 1 && std::string(argv[1]) == "serve") {
+        return adslstat::serveMain(std::vector<std::string>(argv + 2, argv + argc));
     }
     return adslstat::runReading(argc, argv);
 }
