@@ -1,9 +1,11 @@
-// linescope: the headless commands (report, chart tables, acquisition) are
-// answered before any window is set up; any other command line opens the
-// windows.
+// linescope: the command line is read before anything else; --help,
+// --version, bad usage and the headless commands (report, chart tables,
+// acquisition, rendering) are answered without any window, the others open
+// the windows.
 
 #include "platform/files/FileSystem.h"
 #include "viewer/app/LineScope.h"
+#include "viewer/model/CommandLine.h"
 #include "viewer/model/HeadlessCommand.h"
 
 #include <iostream>
@@ -11,23 +13,32 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    using Kind = viewer::HeadlessCommand::Kind;
+    using Kind = viewer::CommandLine::Kind;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const viewer::HeadlessCommand command = viewer::parseHeadlessCommand(arguments);
+    const viewer::CommandLine command = viewer::parseCommandLine(arguments);
     switch (command.kind) {
-    case Kind::None:
-        return viewer::runLineScopeWindows(argc, argv);
+    case Kind::Help:
+        std::cout << viewer::usageText();
+        return viewer::kExitSuccess;
+    case Kind::Version:
+        std::cout << viewer::versionText();
+        return viewer::kExitSuccess;
     case Kind::BadUsage:
-        std::cerr << "linescope: " << command.usageError << '\n' << viewer::headlessUsage();
+        std::cerr << "linescope: " << command.usageError << '\n' << viewer::usageText();
         return viewer::kExitUsage;
     case Kind::Report:
-        return viewer::runReportCommand(command.file, std::cout, std::cerr);
+        return viewer::runReportCommand(command.file(), std::cout, std::cerr);
     case Kind::Table:
-        return viewer::runTableCommand(command.tableKind, command.file, std::cout, std::cerr);
+        return viewer::runTableCommand(command.tableKind, command.file(), std::cout, std::cerr);
     case Kind::Acquire:
         return viewer::runAcquireCommand(platform::programDirectory(), command.output, std::cerr);
     case Kind::Render:
-        return viewer::renderDocument(command.output, command.file);
+        return viewer::renderDocument(command.output, command.file());
+    case Kind::Open:
+    case Kind::Print:
+    case Kind::PrintTo:
+    case Kind::Screenshot:
+        return viewer::runLineScopeWindows(argc, argv, command);
     }
     return viewer::kExitUsage;
 }

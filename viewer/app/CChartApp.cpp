@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTranslator>
 
 namespace viewer {
@@ -83,25 +84,62 @@ CMainFrame& CChartApp::createMainFrame(platform::SettingsStore* settings) {
     return *frame_;
 }
 
-bool CChartApp::processCommandLine(const QStringList& arguments, bool& endAfter) {
-    endAfter = false;
-    if (arguments.isEmpty()) {
+bool CChartApp::openCommandLineFiles(const QStringList& files) {
+    if (files.isEmpty()) {
         frame_->fileNew();
         return true;
     }
-    const QString& first = arguments.constFirst();
-    if ((first == QStringLiteral("--print") || first == QStringLiteral("/p") ||
-         first == QStringLiteral("-p")) &&
-        arguments.size() == 2) {
-        endAfter = true;
-        CChartDoc* document = frame_->openDocumentFile(arguments[1]);
-        if (document == nullptr) {
+    bool opened = false;
+    for (const QString& file : files) {
+        opened = frame_->openDocumentFile(file) != nullptr || opened;
+    }
+    return opened;
+}
+
+bool CChartApp::choosePrinter(QPrinter& printer, const QString& name, QString& error) {
+    if (name.isEmpty()) {
+        const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
+        if (fallback.isNull()) {
+            error = QPrinterInfo::availablePrinterNames().isEmpty()
+                        ? QStringLiteral("no printer is set up")
+                        : QStringLiteral("no default printer is set");
             return false;
         }
-        QPrinter printer;
-        return CMyView(*document).print(printer);
+        printer.setPrinterName(fallback.printerName());
+    } else {
+        if (!QPrinterInfo::availablePrinterNames().contains(name)) {
+            error = QStringLiteral("there is no printer named %1").arg(name);
+            return false;
+        }
+        printer.setPrinterName(name);
     }
-    return frame_->openDocumentFile(first) != nullptr;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    return true;
+}
+
+int CChartApp::printFile(const QString& file, QPrinter& printer, std::ostream& err) {
+    // Nobody is at the windows: a file that cannot be opened is told on err.
+    frame_->setMessageSink([&err](const QString& text) {
+        err << "linescope: " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                    .toLocal8Bit()
+                                    .constData()
+            << '\n';
+    });
+    CChartDoc* document = frame_->openDocumentFile(file);
+    frame_->setMessageSink({});
+    if (document == nullptr) {
+        return 1;
+    }
+    printer.setDocName(document->title());
+    if (!CMyView(*document).print(printer)) {
+        const QString where = printer.outputFormat() == QPrinter::PdfFormat
+                                  ? printer.outputFileName()
+                                  : printer.printerName();
+        err << "linescope: " << file.toLocal8Bit().constData()
+            << " could not be printed on " << where.toLocal8Bit().constData() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace viewer

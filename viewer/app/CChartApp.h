@@ -7,9 +7,12 @@
 #include "panel/modem/DynamicModemLibrary.h"
 
 #include <memory>
+#include <ostream>
 
 #include <QLocale>
 #include <QStringList>
+
+class QPrinter;
 
 namespace platform {
 class SettingsStore;
@@ -47,10 +50,19 @@ public:
     void closeWindows();
     platform::ShutdownBroadcastListener* broadcastListener() { return listener_.get(); }
 
-    // The command line after the program name: nothing makes a new document,
-    // a file opens it, "--print FILE" (or "/p FILE") prints it and ends.
-    // False when the command cannot be carried out: the program ends then.
-    bool processCommandLine(const QStringList& arguments, bool& endAfter);
+    // The files of the command line: none makes a new document, each file
+    // opens. False when files were named and none of them opened: the
+    // program ends then.
+    bool openCommandLineFiles(const QStringList& files);
+
+    // Prints the document of `file` on `printer` without a dialog and returns
+    // the program's exit code; what went wrong goes to `err`.
+    int printFile(const QString& file, QPrinter& printer, std::ostream& err);
+
+    // Sets `printer` up for the printer named `name`, or for the default
+    // printer when `name` is empty. False, with `error` set, when there is no
+    // such printer or no printer at all.
+    static bool choosePrinter(QPrinter& printer, const QString& name, QString& error);
 
 private:
     modem::DynamicModemLibrary library_;

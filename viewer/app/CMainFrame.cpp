@@ -233,24 +233,65 @@ void CMainFrame::createActions() {
     }
 }
 
-void CMainFrame::createMenus() {
+namespace {
+
+using Entry = CMainFrame::MenuEntry;
+using Slot = CMainFrame::MenuEntry::Slot;
+using C = CMainFrame::Command;
+
+// The File menu of an empty frame, and of a frame with a document window.
+const std::vector<Entry> kEmptyFileMenu = {C::New,          C::Open,           Slot::Separator,
+                                           C::PrintSetup,   Slot::RecentFiles, Slot::Separator,
+                                           C::Exit};
+const std::vector<Entry> kDocumentFileMenu = {
+    C::New,      C::Open,         C::Close,         C::Save,          C::SaveAs,
+    Slot::Separator, C::Print,    C::PrintPreview,  C::PrintSetup,    Slot::Separator,
+    C::Send,     Slot::RecentFiles, Slot::Separator, C::Exit};
+const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open,  C::Close,
+                                     C::Save,  Slot::Separator,    C::Copy,  Slot::Separator,
+                                     C::Print, Slot::Separator,    C::About};
+
+} // namespace
+
+const std::vector<CMainFrame::Command>& CMainFrame::documentCommands() {
+    // Greyed while no document window is active.
+    static const std::vector<Command> commands = {Command::Close, Command::Save,
+                                                  Command::SaveAs, Command::Print,
+                                                  Command::PrintPreview, Command::Send,
+                                                  Command::Copy};
+    return commands;
+}
+
+QMenu* CMainFrame::addFileMenu(const std::vector<MenuEntry>& entries) {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (Command command :
-         {Command::New, Command::Open, Command::Close, Command::Save, Command::SaveAs}) {
-        file->addAction(action(command));
+    for (const MenuEntry& entry : entries) {
+        switch (entry.slot) {
+        case MenuEntry::Slot::Command:
+            file->addAction(action(entry.command));
+            break;
+        case MenuEntry::Slot::Separator:
+            file->addSeparator();
+            break;
+        case MenuEntry::Slot::RecentFiles:
+            recentFileSeparators_.append(file->addSeparator());
+            for (QAction* recent : recentFileActions_) {
+                file->addAction(recent);
+            }
+            break;
+        }
     }
-    file->addSeparator();
-    for (Command command : {Command::Print, Command::PrintPreview, Command::PrintSetup}) {
-        file->addAction(action(command));
-    }
-    file->addSeparator();
-    file->addAction(action(Command::Send));
-    recentFileSeparator_ = file->addSeparator();
-    for (QAction* recent : recentFileActions_) {
-        file->addAction(recent);
-    }
-    file->addSeparator();
-    file->addAction(action(Command::Exit));
+    return file;
+}
+
+QMenu* CMainFrame::fileMenu() const {
+    return documentFileMenu_->menuAction()->isVisible() ? documentFileMenu_ : emptyFileMenu_;
+}
+
+void CMainFrame::createMenus() {
+    // The empty frame's menu and the document menu share one menu bar; the
+    // menus of the set that does not apply are hidden.
+    emptyFileMenu_ = addFileMenu(kEmptyFileMenu);
+    documentFileMenu_ = addFileMenu(kDocumentFileMenu);
 
     editMenu_ = menuBar()->addMenu(tr("&Edit"));
     editMenu_->addAction(action(Command::Copy));
@@ -276,19 +317,17 @@ void CMainFrame::createMenus() {
 }
 
 void CMainFrame::createToolBar() {
-    QToolBar* toolBar = addToolBar(tr("Toolbar"));
+    toolBar_ = addToolBar(tr("Toolbar"));
+    QToolBar* toolBar = toolBar_;
     toolBar->setObjectName(QStringLiteral("ToolBar128"));
     toolBar->setIconSize(QSize(16, 16));
-    for (Command command :
-         {Command::New, Command::NewReportWindow, Command::Open, Command::Close, Command::Save}) {
-        toolBar->addAction(action(command));
+    for (const Entry& entry : kToolBar) {
+        if (entry.slot == Slot::Command) {
+            toolBar->addAction(action(entry.command));
+        } else {
+            toolBar->addSeparator();
+        }
     }
-    toolBar->addSeparator();
-    toolBar->addAction(action(Command::Copy));
-    toolBar->addSeparator();
-    toolBar->addAction(action(Command::Print));
-    toolBar->addSeparator();
-    toolBar->addAction(action(Command::About));
     connect(action(Command::Toolbar), &QAction::toggled, toolBar, &QWidget::setVisible);
     connect(toolBar, &QToolBar::visibilityChanged, action(Command::Toolbar), &QAction::setChecked);
 }
@@ -646,14 +685,14 @@ void CMainFrame::about() {
 void CMainFrame::updateCommands() {
     CChartDoc* document = activeDocument();
     const bool hasDocument = document != nullptr;
-    for (Command command : {Command::Close, Command::Save, Command::SaveAs, Command::Print,
-                            Command::PrintPreview, Command::Send}) {
-        action(command)->setVisible(hasDocument);
+    // Commands that do not apply are greyed; the menus switch sets.
+    for (Command command : documentCommands()) {
         action(command)->setEnabled(hasDocument);
     }
+    emptyFileMenu_->menuAction()->setVisible(!hasDocument);
+    documentFileMenu_->menuAction()->setVisible(hasDocument);
     editMenu_->menuAction()->setVisible(hasDocument);
     windowMenu_->menuAction()->setVisible(hasDocument);
-    action(Command::Copy)->setEnabled(hasDocument);
     action(Command::NewCarrierLoadWindow)
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);
@@ -704,8 +743,8 @@ void CMainFrame::updateRecentFileActions() {
             recent->setVisible(false);
         }
     }
-    if (recentFileSeparator_ != nullptr) {
-        recentFileSeparator_->setVisible(!files.empty());
+    for (QAction* separator : recentFileSeparators_) {
+        separator->setVisible(!files.empty());
     }
 }
 

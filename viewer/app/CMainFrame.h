@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QList>
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QToolBar;
 
 namespace modem {
 class ModemLibrary;
@@ -63,6 +65,16 @@ public:
         About,
     };
 
+    // An entry of a menu or of the tool bar: a command, a separator, or the
+    // place of the recent-file list.
+    struct MenuEntry {
+        enum class Slot { Command, Separator, RecentFiles };
+        Slot slot;
+        Command command = Command::New;
+        MenuEntry(Command c) : slot(Slot::Command), command(c) {} // NOLINT: table entries
+        MenuEntry(Slot s) : slot(s) {}                            // NOLINT: table entries
+    };
+
     // `library` is null when the viewer's entry points are not all bound;
     // `settings` keeps the recent files (none: they are kept for the session).
     CMainFrame(modem::ModemLibrary* library, platform::SettingsStore* settings,
@@ -78,6 +90,11 @@ public:
     QList<CChartDoc*> documents() const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(Command command) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    // The File menu shown: the empty frame's or the document windows'.
+    QMenu* fileMenu() const;
+    // The commands that need an active document window; greyed without one.
+    static const std::vector<Command>& documentCommands();
     QStringList recentFiles() const;
     QPrinter& printer() { return printer_; }
     // Where failures to open or save a file are told; a message box by default.
@@ -123,6 +140,7 @@ private:
 
     void createActions();
     void createMenus();
+    QMenu* addFileMenu(const std::vector<MenuEntry>& entries);
     void createToolBar();
     void updateRecentFileActions();
     void openRecentFile();
@@ -134,7 +152,10 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     std::array<QAction*, static_cast<int>(Command::About) + 1> actions_{};
     std::array<QAction*, RecentFileList::kCapacity> recentFileActions_{};
-    QAction* recentFileSeparator_ = nullptr;
+    QList<QAction*> recentFileSeparators_;
+    QMenu* emptyFileMenu_ = nullptr;
+    QMenu* documentFileMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> windowListActions_;

@@ -1,6 +1,7 @@
 #include "ChartRenderer.h"
 
 #include "ChartGeometry.h"
+#include "viewer/model/TextFormat.h"
 
 #include <cstdio>
 #include <string>
@@ -16,7 +17,7 @@ constexpr int kLabelWeight = 600;
 
 std::string formatLabel(const char* format, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, format, value);
+    formatFixed(text, sizeof text, format, value);
     return text;
 }
 

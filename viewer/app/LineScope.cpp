@@ -7,7 +7,9 @@
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
+#include <clocale>
 #include <cstdio>
+#include <iostream>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -73,9 +76,10 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
 
 } // namespace
 
-int runLineScopeWindows(int argc, char** argv) {
-    const bool screenshot = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshot") == 0;
-    if (screenshot) {
+int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
+    using Kind = CommandLine::Kind;
+    const bool interactive = command.kind == Kind::Open;
+    if (!interactive) {
         useOffscreenWithoutDisplay();
     }
     std::unique_ptr<platform::SettingsStore> settings;
@@ -83,6 +87,9 @@ int runLineScopeWindows(int argc, char** argv) {
     app.bindLibrary(modem::defaultLibraryCandidates(platform::programDirectory()));
 
     QApplication application(argc, argv);
+    // The windowing library hands the user's number format to the C library;
+    // the program's C formats print a period as decimal point in every locale.
+    std::setlocale(LC_NUMERIC, "C");
     setUpApplication(application);
     CChartApp::installTranslations(QLocale());
     // The windows go before the application object does.
@@ -90,9 +97,25 @@ int runLineScopeWindows(int argc, char** argv) {
         CChartApp& app;
         ~WindowsGuard() { app.closeWindows(); }
     } guard{app};
-    if (screenshot) {
-        return takeScreenshots(app, QString::fromLocal8Bit(argv[2]),
-                               argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    const QString file = QString::fromLocal8Bit(command.file().c_str());
+    switch (command.kind) {
+    case Kind::Screenshot:
+        return takeScreenshots(app, QString::fromLocal8Bit(command.output.c_str()), file);
+    case Kind::Print:
+    case Kind::PrintTo: {
+        QPrinter printer(QPrinter::HighResolution);
+        QString error;
+        if (!CChartApp::choosePrinter(printer, QString::fromLocal8Bit(command.printer.c_str()),
+                                      error)) {
+            std::fprintf(stderr, "linescope: cannot print %s: %s\n", command.file().c_str(),
+                         error.toLocal8Bit().constData());
+            return 1;
+        }
+        app.createMainFrame(nullptr);
+        return app.printFile(file, printer, std::cerr);
+    }
+    default:
+        break;
     }
 
     platform::LockFileSingleInstance instance;
@@ -116,14 +139,12 @@ int runLineScopeWindows(int argc, char** argv) {
     frame.showMaximized();
     QApplication::processEvents();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    bool endAfter = false;
-    if (!app.processCommandLine(arguments, endAfter)) {
-        return 1;
+    QStringList files;
+    for (const std::string& name : command.files) {
+        files << QString::fromLocal8Bit(name.c_str());
     }
-    if (endAfter) {
-        return 0;
+    if (!app.openCommandLineFiles(files)) {
+        return 1;
     }
     frame.update();
     return application.exec();

@@ -13,13 +13,6 @@ namespace {
 
 constexpr const char* kProgram = "linescope";
 
-HeadlessCommand badUsage(std::string why) {
-    HeadlessCommand command;
-    command.kind = HeadlessCommand::Kind::BadUsage;
-    command.usageError = std::move(why);
-    return command;
-}
-
 bool openDocument(const std::string& file, LineSnapshot& snapshot, std::ostream& err) {
     std::string error;
     if (!readChtFile(file, snapshot, error)) {
@@ -30,57 +23,6 @@ bool openDocument(const std::string& file, LineSnapshot& snapshot, std::ostream&
 }
 
 } // namespace
-
-HeadlessCommand parseHeadlessCommand(const std::vector<std::string>& arguments) {
-    HeadlessCommand command;
-    if (arguments.empty()) {
-        return command;
-    }
-    const std::string& option = arguments.front();
-    const std::size_t operands = arguments.size() - 1;
-    if (option == "--report") {
-        if (operands != 1) {
-            return badUsage("--report takes one file");
-        }
-        command.kind = HeadlessCommand::Kind::Report;
-        command.file = arguments[1];
-    } else if (option == "--table") {
-        if (operands != 2) {
-            return badUsage("--table takes load or power and one file");
-        }
-        if (arguments[1] == "load") {
-            command.tableKind = ChartKind::CarrierLoad;
-        } else if (arguments[1] == "power") {
-            command.tableKind = ChartKind::Power;
-        } else {
-            return badUsage("--table takes load or power, not " + arguments[1]);
-        }
-        command.kind = HeadlessCommand::Kind::Table;
-        command.file = arguments[2];
-    } else if (option == "--acquire") {
-        if (operands != 1) {
-            return badUsage("--acquire takes one output file");
-        }
-        command.kind = HeadlessCommand::Kind::Acquire;
-        command.output = arguments[1];
-    } else if (option == "--render") {
-        if (operands != 2) {
-            return badUsage("--render takes an output file and one file");
-        }
-        command.kind = HeadlessCommand::Kind::Render;
-        command.output = arguments[1];
-        command.file = arguments[2];
-    }
-    return command;
-}
-
-std::string headlessUsage() {
-    return "usage: linescope [FILE]\n"
-           "       linescope --report FILE\n"
-           "       linescope --table load|power FILE\n"
-           "       linescope --acquire OUT\n"
-           "       linescope --render OUT.pdf|OUT.png FILE\n";
-}
 
 int runReportCommand(const std::string& file, std::ostream& out, std::ostream& err) {
     LineSnapshot snapshot;

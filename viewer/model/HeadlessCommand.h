@@ -4,6 +4,7 @@
 // a .cht file on standard output, and a snapshot taken into a file.
 
 #include "ChartSeries.h"
+#include "CommandLine.h"
 #include "panel/modem/ModemLibrary.h"
 
 #include <ostream>
@@ -12,31 +13,9 @@
 
 namespace viewer {
 
-struct HeadlessCommand {
-    enum class Kind {
-        None,     // not a headless command: the program opens its windows
-        Report,   // --report FILE
-        Table,    // --table load|power FILE
-        Acquire,  // --acquire OUT
-        Render,   // --render OUT FILE
-        BadUsage, // a headless option with wrong arguments
-    };
-
-    Kind kind = Kind::None;
-    ChartKind tableKind = ChartKind::CarrierLoad;
-    std::string file;   // the document read
-    std::string output; // the file written
-    std::string usageError;
-};
-
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
-
-// `arguments` are the program's arguments without the program name.
-HeadlessCommand parseHeadlessCommand(const std::vector<std::string>& arguments);
-
-std::string headlessUsage();
 
 // Each returns the program's exit code; `out` receives the text exactly,
 // `err` one line per problem.

@@ -1,5 +1,7 @@
 #include "TableText.h"
 
+#include "TextFormat.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -25,7 +27,7 @@ public:
         char buffer[512];
         va_list args;
         va_start(args, format);
-        const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+        const int length = formatFixedV(buffer, sizeof buffer, format, args);
         va_end(args);
         if (length > 0) {
             const std::size_t room = kClipboardBlockSize - 1 - text_.size();

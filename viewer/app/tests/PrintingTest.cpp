@@ -1,5 +1,7 @@
 #include "SampleLine.h"
+#include "viewer/app/CChartApp.h"
 #include "viewer/app/CChartDoc.h"
+#include "viewer/app/CMainFrame.h"
 #include "viewer/app/CChartView.h"
 #include "viewer/app/CMyView.h"
 #include "viewer/app/CReportView.h"
@@ -7,11 +9,13 @@
 #include "viewer/model/ChtFile.h"
 
 #include <memory>
+#include <sstream>
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -140,6 +144,36 @@ TEST_F(Printing, ChartPageCarriesBothChartsAtTheirPlaces) {
     EXPECT_EQ(image.pixelColor(pixelsAt(120), pixelsAt(2000)), background);
     // Between the two charts and above the first: paper with the titles only.
     EXPECT_EQ(image.pixelColor(pixelsAt(120), pixelsAt(1400)), QColor(Qt::white));
+}
+
+TEST_F(Printing, CommandLinePrintWritesEveryPageWithoutADialog) {
+    CChartApp app;
+    app.createMainFrame(nullptr);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString out = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(out);
+    std::ostringstream err;
+    EXPECT_EQ(app.printFile(file, printer, err), 0) << err.str();
+    EXPECT_EQ(pdfPageCount(out), 2);
+    EXPECT_EQ(printer.docName(), "line.cht");
+
+    // A file that cannot be read is told on the error stream, not in a window.
+    EXPECT_EQ(app.printFile(dir.filePath(QStringLiteral("gone.cht")), printer, err), 1);
+    EXPECT_NE(err.str().find("gone.cht"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+}
+
+TEST(PrinterChoice, UnknownOrMissingPrinterIsSaid) {
+    QPrinter printer;
+    QString error;
+    EXPECT_FALSE(CChartApp::choosePrinter(printer, QStringLiteral("no-such-printer"), error));
+    EXPECT_EQ(error, "there is no printer named no-such-printer");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "this machine has printers";
+    }
+    EXPECT_FALSE(CChartApp::choosePrinter(printer, QString(), error));
+    EXPECT_EQ(error, "no printer is set up");
 }
 
 TEST_F(Printing, RenderWritesTheReportAndTheChartPage) {

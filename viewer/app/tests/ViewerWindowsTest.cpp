@@ -13,6 +13,8 @@
 #include "viewer/model/HeadlessCommand.h"
 #include "viewer/model/ReportText.h"
 
+#include <clocale>
+#include <cstdio>
 #include <sstream>
 
 #include <QAction>
@@ -22,10 +24,14 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -144,16 +150,82 @@ TEST_F(ViewerWindows, FailedNewLeavesTheFrameAsItWasAndSaysWhy) {
     EXPECT_EQ(windowTitles(lineDown).first(), "Line1 - Carrier Load");
 }
 
+// The tool bar in its order; a null entry is a separator.
+QList<QAction*> toolBarOrder(const CMainFrame& frame) {
+    QList<QAction*> order;
+    for (QAction* action : frame.toolBar()->actions()) {
+        order << (action->isSeparator() ? nullptr : action);
+    }
+    return order;
+}
+
+TEST_F(ViewerWindows, ToolBarGreysWhatDoesNotApplyAndKeepsItsOrder) {
+    const QList<QAction*> expected = {
+        frame->action(Command::New),   frame->action(Command::NewReportWindow),
+        frame->action(Command::Open),  frame->action(Command::Close),
+        frame->action(Command::Save),  nullptr,
+        frame->action(Command::Copy),  nullptr,
+        frame->action(Command::Print), nullptr,
+        frame->action(Command::About)};
+    const Command buttons[] = {Command::New,  Command::NewReportWindow, Command::Open,
+                               Command::Close, Command::Save,           Command::Copy,
+                               Command::Print, Command::About};
+    // What is enabled, button by button in the order above.
+    const auto enabled = [this, &buttons] {
+        QString states;
+        for (Command command : buttons) {
+            QWidget* button = frame->toolBar()->widgetForAction(frame->action(command));
+            EXPECT_TRUE(button != nullptr && button->isVisible()) << static_cast<int>(command);
+            states += frame->action(command)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return states;
+    };
+    const auto fileMenuCommands = [this] {
+        QStringList texts;
+        for (QAction* action : frame->fileMenu()->actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                texts << action->text();
+            }
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+
+    EXPECT_EQ(toolBarOrder(*frame), expected);
+    EXPECT_EQ(enabled(), "10100001"); // no document: New, Open, About
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|P&rint Setup...|E&xit");
+
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    frame->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(document->carrierLoadView->parentWidget()));
+    EXPECT_EQ(enabled(), "10111111"); // a chart window; the report is open already
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|&Print...|"
+                                  "Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|E&xit");
+    windowTitled(*frame, "line.cht - Report")->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(enabled(), "11111111");
+
+    frame->action(Command::NewReportWindow)->trigger();
+    ASSERT_NE(document->reportView, nullptr);
+    EXPECT_EQ(frame->activeDocument(), document);
+    EXPECT_EQ(enabled(), "10111111"); // the report window
+    EXPECT_EQ(toolBarOrder(*frame), expected);
+
+    frame->fileClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(enabled(), "10100001");
+}
+
 TEST_F(ViewerWindows, NewWindowCommandsAreEnabledForMissingKindsOnly) {
     QAction* load = frame->action(Command::NewCarrierLoadWindow);
     QAction* power = frame->action(Command::NewPowerWindow);
     QAction* report = frame->action(Command::NewReportWindow);
     EXPECT_FALSE(load->isEnabled() || power->isEnabled() || report->isEnabled());
-    EXPECT_FALSE(frame->action(Command::Close)->isVisible()); // the menu of an empty frame
 
     CChartDoc* document = frame->openDocumentFile(file);
     ASSERT_NE(document, nullptr);
-    EXPECT_TRUE(frame->action(Command::Close)->isVisible());
     EXPECT_FALSE(load->isEnabled() || power->isEnabled() || report->isEnabled());
 
     windowTitled(*frame, "line.cht - Report")->close();
@@ -200,6 +272,41 @@ TEST_F(ViewerWindows, CopyPutsTheTableOfTheActiveChartOnTheClipboard) {
         EXPECT_EQ(copied.substr(0, copied.find('\n')),
                   kind == ChartKind::Power ? "line.cht - Power" : "line.cht - Carrier Load");
     }
+}
+
+// The windowing library puts the user's locale into the C library; under a
+// German one printf writes "6,0". The report window and the clipboard keep
+// their fixed formats.
+TEST_F(ViewerWindows, FixedFormatsKeepAPeriodUnderAGermanLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 6.0);
+    EXPECT_STREQ(probe, "6,0");
+
+    CChartDoc* document = frame->openDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    const QString report = document->reportView->toPlainText();
+    static const QRegularExpression halfDb(
+        QStringLiteral("\\n(Noise Margin|Attenuation|Output Power) \\(dBm?\\) +:\\t"
+                       "-?\\d+\\.\\d\\t-?\\d+\\.\\d\\n"));
+    EXPECT_EQ(report.count(halfDb), 3) << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1Char(',')));
+
+    frame->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(document->powerView->parentWidget()));
+    QApplication::clipboard()->clear();
+    frame->action(Command::Copy)->trigger();
+    const QStringList rows = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GT(rows.size(), 42);
+    EXPECT_TRUE(rows[42].startsWith(QStringLiteral("172.5000\t"))) << rows[42].toStdString();
+    static const QRegularExpression row(QStringLiteral("^\\d+\\.\\d{4}(\\t-?\\d+\\.\\d{3}){3}$"));
+    EXPECT_TRUE(row.match(rows[42]).hasMatch()) << rows[42].toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(QLatin1Char(',')));
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), commandOutput(ChartKind::Power));
 }
 
 TEST(ViewerClipboard, TextIsBoundedByTheBlockAndAMissingClipboardIsReported) {
@@ -306,23 +413,28 @@ TEST(ViewerApp, SecondCopyBringsTheRunningOneForward) {
     EXPECT_EQ(app.claimSingleInstance(first), CChartApp::Start::Failed);
 }
 
-TEST(ViewerApp, CommandLineOpensAFileOrTakesASnapshot) {
+TEST(ViewerApp, CommandLineOpensFilesOrTakesASnapshot) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a.cht"));
+    const QString other = dir.filePath(QStringLiteral("b.cht"));
     std::string error;
     ASSERT_TRUE(writeChtFile(file.toStdString(), testing::realisticSnapshot(), error));
+    ASSERT_TRUE(writeChtFile(other.toStdString(), testing::realisticSnapshot(), error));
     CChartApp app;
     CMainFrame& frame = app.createMainFrame(nullptr);
-    frame.setMessageSink([](const QString&) {});
-    bool endAfter = true;
+    QStringList messages;
+    frame.setMessageSink([&messages](const QString& text) { messages << text; });
     // No argument: New, which finds no modem library here; the program goes on.
-    EXPECT_TRUE(app.processCommandLine({}, endAfter));
-    EXPECT_FALSE(endAfter);
+    EXPECT_TRUE(app.openCommandLineFiles({}));
     EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(app.processCommandLine({file}, endAfter));
+    EXPECT_TRUE(app.openCommandLineFiles({file}));
     EXPECT_EQ(windowTitles(frame).size(), 3);
-    // A file that cannot be opened ends the program.
-    EXPECT_FALSE(app.processCommandLine({dir.filePath("missing.cht")}, endAfter));
+    // Each file opens; one that cannot be opened is told and the others stay.
+    EXPECT_TRUE(app.openCommandLineFiles({dir.filePath("missing.cht"), other}));
+    EXPECT_EQ(frame.documents().size(), 2);
+    EXPECT_EQ(messages.size(), 1);
+    // Nothing opened at all ends the program.
+    EXPECT_FALSE(app.openCommandLineFiles({dir.filePath("missing.cht")}));
 }
 
 TEST(ViewerApp, WindowTextsFollowTheUserLanguage) {

@@ -14,38 +14,6 @@
 namespace viewer {
 namespace {
 
-using Kind = HeadlessCommand::Kind;
-
-TEST(ParseHeadlessCommand, Commands) {
-    struct Case {
-        std::vector<std::string> arguments;
-        Kind kind;
-    };
-    const Case cases[] = {
-        {{}, Kind::None},
-        {{"line.cht"}, Kind::None},
-        {{"--report", "a.cht"}, Kind::Report},
-        {{"--report"}, Kind::BadUsage},
-        {{"--report", "a.cht", "b.cht"}, Kind::BadUsage},
-        {{"--table", "load", "a.cht"}, Kind::Table},
-        {{"--table", "power", "a.cht"}, Kind::Table},
-        {{"--table", "noise", "a.cht"}, Kind::BadUsage},
-        {{"--table", "a.cht"}, Kind::BadUsage},
-        {{"--acquire", "out.cht"}, Kind::Acquire},
-        {{"--acquire"}, Kind::BadUsage},
-        {{"--render", "out.pdf", "a.cht"}, Kind::Render},
-        {{"--render", "out.pdf"}, Kind::BadUsage},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(parseHeadlessCommand(c.arguments).kind, c.kind)
-            << (c.arguments.empty() ? "" : c.arguments.front());
-    }
-    const HeadlessCommand table = parseHeadlessCommand({"--table", "power", "dir/a.cht"});
-    EXPECT_EQ(table.tableKind, ChartKind::Power);
-    EXPECT_EQ(table.file, "dir/a.cht");
-    EXPECT_EQ(parseHeadlessCommand({"--acquire", "o.cht"}).output, "o.cht");
-}
-
 class HeadlessCommandFiles : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -83,5 +83,28 @@ for args in "--table" "--table noise $work/up.cht" "--report" "--acquire"; do
     [ "$rc" -eq 2 ] || fail "usage '$args': exit $rc"
 done
 
+# Answered before any window: no display is needed, nothing is opened.
+for args in "--help" "--version"; do
+    rc=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$linescope" $args >"$work/out" 2>"$work/err" || rc=$?
+    [ "$rc" -eq 0 ] || fail "'$args': exit $rc"
+    [ -s "$work/out" ] && [ ! -s "$work/err" ] || fail "'$args': output"
+done
+env -u DISPLAY "$linescope" --help | grep -q -- "--print-to PRINTER FILE" || fail "--help: print-to"
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$linescope" --help "$work/up.cht" >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" -eq 2 ] && [ ! -s "$work/out" ] && grep -q "^usage:" "$work/err" || fail "--help FILE: exit $rc"
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$linescope" --frobnicate >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" -eq 2 ] && [ ! -s "$work/out" ] || fail "unknown option: exit $rc"
+grep -q "unknown option --frobnicate" "$work/err" || fail "unknown option: message"
+
+# Printing on a printer that does not exist: a message and exit 1, no window.
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$linescope" --print-to no-such-printer "$work/up.cht" \
+    >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" -eq 1 ] || fail "print-to: exit $rc"
+grep -q "no printer named no-such-printer" "$work/err" || fail "print-to: message"
+
 [ "$failures" -eq 0 ] && echo "linescope headless commands: all passed"
 exit "$failures"

@@ -1,0 +1,267 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+
+namespace viewer {
+
+namespace {
+
+using Kind = CommandLine::Kind;
+
+CommandLine badUsage(std::string why) {
+    CommandLine command;
+    command.kind = Kind::BadUsage;
+    command.usageError = std::move(why);
+    return command;
+}
+using Operands = std::span<const std::string>;
+
+// The window toolkit's options that take a value, and those that do not.
+constexpr const char* kToolkitValueOptions[] = {
+    "platform",      "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",       "display",       "geometry", "style",
+    "stylesheet",    "session",            "title",         "name",     "qmljsdebugger"};
+constexpr const char* kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                               "sync"};
+
+// The option's name without its leading dashes, or "" when it has none.
+std::string toolkitName(const std::string& argument) {
+    if (argument.starts_with("--")) {
+        return argument.substr(2);
+    }
+    if (argument.starts_with("-")) {
+        return argument.substr(1);
+    }
+    return {};
+}
+
+bool isOneOf(const std::string& name, const auto& names) {
+    return std::any_of(std::begin(names), std::end(names),
+                       [&name](const char* known) { return name == known; });
+}
+
+std::string exactly(Operands operands, std::size_t count, const char* what) {
+    return operands.size() == count ? std::string() : std::string(what);
+}
+
+std::string parseHelp(Operands operands, CommandLine& command) {
+    command.kind = Kind::Help;
+    return exactly(operands, 0, "--help takes nothing");
+}
+
+std::string parseVersion(Operands operands, CommandLine& command) {
+    command.kind = Kind::Version;
+    return exactly(operands, 0, "--version takes nothing");
+}
+
+std::string parseReport(Operands operands, CommandLine& command) {
+    command.kind = Kind::Report;
+    command.files.assign(operands.begin(), operands.end());
+    return exactly(operands, 1, "--report takes one file");
+}
+
+std::string parseTable(Operands operands, CommandLine& command) {
+    if (operands.size() != 2) {
+        return "--table takes load or power and one file";
+    }
+    if (operands[0] == "load") {
+        command.tableKind = ChartKind::CarrierLoad;
+    } else if (operands[0] == "power") {
+        command.tableKind = ChartKind::Power;
+    } else {
+        return "--table takes load or power, not " + operands[0];
+    }
+    command.kind = Kind::Table;
+    command.files = {operands[1]};
+    return {};
+}
+
+std::string parseAcquire(Operands operands, CommandLine& command) {
+    command.kind = Kind::Acquire;
+    if (operands.size() != 1) {
+        return "--acquire takes one output file";
+    }
+    command.output = operands[0];
+    return {};
+}
+
+std::string parseRender(Operands operands, CommandLine& command) {
+    command.kind = Kind::Render;
+    if (operands.size() != 2) {
+        return "--render takes an output file and one file";
+    }
+    command.output = operands[0];
+    command.files = {operands[1]};
+    return {};
+}
+
+std::string parsePrint(Operands operands, CommandLine& command) {
+    command.kind = Kind::Print;
+    command.files.assign(operands.begin(), operands.end());
+    return exactly(operands, 1, "--print takes one file");
+}
+
+std::string parsePrintTo(Operands operands, CommandLine& command) {
+    command.kind = Kind::PrintTo;
+    if (operands.size() != 2) {
+        return "--print-to takes a printer and one file";
+    }
+    command.printer = operands[0];
+    command.files = {operands[1]};
+    return {};
+}
+
+// The framework's spelling: the file first, then the printer, then the
+// printer's driver and port, which a printer name alone settles here.
+std::string parseFrameworkPrintTo(Operands operands, CommandLine& command) {
+    command.kind = Kind::PrintTo;
+    if (operands.size() < 2 || operands.size() > 4) {
+        return "/pt takes one file and a printer";
+    }
+    command.files = {operands[0]};
+    command.printer = operands[1];
+    return {};
+}
+
+std::string parseScreenshot(Operands operands, CommandLine& command) {
+    command.kind = Kind::Screenshot;
+    if (operands.empty() || operands.size() > 2) {
+        return "--screenshot takes a directory and at most one file";
+    }
+    command.output = operands[0];
+    command.files.assign(operands.begin() + 1, operands.end());
+    return {};
+}
+
+} // namespace
+
+const std::string& CommandLine::file() const {
+    static const std::string none;
+    return files.empty() ? none : files.front();
+}
+
+bool CommandLine::needsWindows() const {
+    switch (kind) {
+    case Kind::Open:
+    case Kind::Print:
+    case Kind::PrintTo:
+    case Kind::Screenshot:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const std::vector<CommandOption>& commandOptions() {
+    static const std::vector<CommandOption> options = {
+        {{"--report"}, "FILE", "print the report of FILE as the report window holds it",
+         parseReport},
+        {{"--table"},
+         "load|power FILE",
+         "print the carrier load or power table of FILE as Copy puts it on the\n"
+         "      clipboard",
+         parseTable},
+        {{"--acquire"}, "OUT", "take a snapshot of the line and save it as OUT", parseAcquire},
+        {{"--render"},
+         "OUT.pdf|OUT.png FILE",
+         "write the printed pages of FILE (.pdf) or its two charts (.png)",
+         parseRender},
+        {{"--print", "/p", "-p"}, "FILE", "print FILE on the default printer and end", parsePrint},
+        {{"--print-to"}, "PRINTER FILE", "print FILE on PRINTER and end", parsePrintTo},
+        {{"/pt"},
+         "FILE PRINTER [DRIVER [PORT]]",
+         "print FILE on PRINTER and end (the driver and port are not needed)",
+         parseFrameworkPrintTo},
+        {{"--screenshot"},
+         "DIR [FILE]",
+         "write the main window and each document window of FILE (or of a new\n"
+         "      snapshot) as PNG files into DIR and end",
+         parseScreenshot},
+        {{"--help", "-h"}, "", "print this text and end", parseHelp},
+        {{"--version"}, "", "print the program's version and end", parseVersion},
+    };
+    return options;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    // The toolkit's options go to the toolkit wherever they stand.
+    std::vector<std::string> own;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded) {
+            const std::string name = toolkitName(argument);
+            if (isOneOf(name, kToolkitValueOptions)) {
+                ++i;
+                continue;
+            }
+            if (isOneOf(name, kToolkitFlagOptions)) {
+                continue;
+            }
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+        }
+        own.push_back(argument);
+    }
+
+    CommandLine command;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const std::string& argument = own[i];
+        if (argument == "--") {
+            command.files.insert(command.files.end(), own.begin() + static_cast<long>(i) + 1,
+                                 own.end());
+            break;
+        }
+        for (const CommandOption& option : commandOptions()) {
+            if (std::find(option.names.begin(), option.names.end(), argument) ==
+                option.names.end()) {
+                continue;
+            }
+            // An option is the whole command: the arguments after it are its operands.
+            if (!command.files.empty()) {
+                return badUsage(argument + " comes before the files");
+            }
+            CommandLine parsed;
+            std::string error = option.parse(Operands(own).subspan(i + 1), parsed);
+            if (!error.empty()) {
+                return badUsage(std::move(error));
+            }
+            return parsed;
+        }
+        if (argument.size() > 1 && argument.front() == '-') {
+            return badUsage("unknown option " + argument);
+        }
+        command.files.push_back(argument);
+    }
+    return command;
+}
+
+std::string usageText() {
+    std::string text = "usage: linescope [FILE...]\n";
+    for (const CommandOption& option : commandOptions()) {
+        text += "       linescope " + option.names.front();
+        if (!option.operands.empty()) {
+            text += ' ' + option.operands;
+        }
+        text += '\n';
+    }
+    text += "\nWith no argument linescope takes a new snapshot of the line; each FILE is a\n"
+            ".cht snapshot that it opens in its windows.\n\n";
+    for (const CommandOption& option : commandOptions()) {
+        std::string names;
+        for (const std::string& name : option.names) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        text += "  " + names + '\n' + "      " + option.summary + '\n';
+    }
+    text += "\nExit status: 0 on success, 1 when a file, the modem library or the printer\n"
+            "fails, 2 on bad usage.\n";
+    return text;
+}
+
+std::string versionText() {
+    return std::string("linescope ") + kViewerVersion + '\n';
+}
+
+} // namespace viewer
