@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     case Kind::Print:
     case Kind::PrintTo:
     case Kind::Screenshot:
+    case Kind::History:
         return viewer::runLineScopeWindows(argc, argv, command);
     }
     return viewer::kExitUsage;

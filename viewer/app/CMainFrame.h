@@ -34,6 +34,7 @@ namespace viewer {
 
 class CChartDoc;
 class CChildFrame;
+class CHistoryView;
 
 // The application title, also the caption the running copy is found by.
 inline constexpr char kApplicationTitle[] = "ADSL Modem Line Operational Data";
@@ -45,6 +46,7 @@ public:
     enum class Command {
         New,
         Open,
+        History,
         Close,
         Save,
         SaveAs,
@@ -87,6 +89,11 @@ public:
     CChartDoc* openDocumentFile(const QString& path);
 
     CChartDoc* activeDocument() const;
+    // Opens a window on the line history in `database` (the recorder's
+    // database of this user when empty).
+    CHistoryView* openHistoryWindow(const QString& database);
+    // The history window that is active, or null.
+    CHistoryView* activeHistoryView() const;
     QList<CChartDoc*> documents() const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(Command command) const;
@@ -105,6 +112,7 @@ public:
 public slots:
     void fileNew();
     void fileOpen();
+    void fileHistory();
     void fileClose();
     bool fileSave();
     bool fileSaveAs();

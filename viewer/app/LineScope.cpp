@@ -9,9 +9,9 @@
 
 #include <clocale>
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include <QApplication>
 #include <QDir>
@@ -78,7 +78,7 @@ int takeScreenshots(CChartApp& app, const QString& directory, const QString& fil
 
 int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     using Kind = CommandLine::Kind;
-    const bool interactive = command.kind == Kind::Open;
+    const bool interactive = command.kind == Kind::Open || command.kind == Kind::History;
     if (!interactive) {
         useOffscreenWithoutDisplay();
     }
@@ -139,6 +139,10 @@ int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     frame.showMaximized();
     QApplication::processEvents();
 
+    if (command.kind == Kind::History) {
+        frame.openHistoryWindow(file);
+        return application.exec();
+    }
     QStringList files;
     for (const std::string& name : command.files) {
         files << QString::fromLocal8Bit(name.c_str());

@@ -133,6 +133,12 @@ std::string parseScreenshot(Operands operands, CommandLine& command) {
     return {};
 }
 
+std::string parseHistory(Operands operands, CommandLine& command) {
+    command.kind = Kind::History;
+    command.files.assign(operands.begin(), operands.end());
+    return operands.size() <= 1 ? std::string() : "--history takes at most one database";
+}
+
 } // namespace
 
 const std::string& CommandLine::file() const {
@@ -146,6 +152,7 @@ bool CommandLine::needsWindows() const {
     case Kind::Print:
     case Kind::PrintTo:
     case Kind::Screenshot:
+    case Kind::History:
         return true;
     default:
         return false;
@@ -177,6 +184,11 @@ const std::vector<CommandOption>& commandOptions() {
          "write the main window and each document window of FILE (or of a new\n"
          "      snapshot) as PNG files into DIR and end",
          parseScreenshot},
+        {{"--history"},
+         "[DB]",
+         "open the line history the recorder keeps (its database of this user,\n"
+         "      or DB) in its window",
+         parseHistory},
         {{"--help", "-h"}, "", "print this text and end", parseHelp},
         {{"--version"}, "", "print the program's version and end", parseVersion},
     };

@@ -23,6 +23,7 @@ struct CommandLine {
         Print,      // --print FILE, /p FILE: print on the default printer and end
         PrintTo,    // --print-to PRINTER FILE, /pt FILE PRINTER [DRIVER [PORT]]
         Screenshot, // --screenshot DIR [FILE]
+        History,    // --history [DB]: the line history window
         BadUsage,   // an unknown option or an option with wrong operands
     };
 
