@@ -112,7 +112,10 @@ void CHistoryView::readHistory() {
         readError_ = QString::fromStdString(error.what());
     }
     data_ = buildHistoryData(range_, until, samples, quarters, events);
-    ui_->ctl1505->setText(summaryText());
+    const QString summary = summaryText();
+    ui_->ctl1505->setText(summary);
+    // The summary is read out after its caption.
+    ui_->ctl1505->setAccessibleName(tr("Recorded") + QStringLiteral(": ") + summary);
     const QString title = windowTitleText();
     setWindowTitle(title);
     if (QWidget* frame = parentWidget()) {

@@ -34,6 +34,10 @@ Color markerColor(history::EventKind kind, bool printing) {
 constexpr history::EventKind kMarkerKinds[kMarkerCount] = {
     history::EventKind::Retrain, history::EventKind::Failure, history::EventKind::Gap};
 
+std::vector<std::string_view> markerNames(const HistoryTexts& texts) {
+    return {texts.retrain, texts.failure, texts.gap};
+}
+
 int columnX(const HistoryData& data, int column, const Rect& plot) {
     // The middle of the column.
     return plot.left + (plot.right - plot.left) * (2 * column + 1) / (2 * data.columns);
@@ -89,7 +93,7 @@ void drawImpulses(Canvas& canvas, const ChartGeometry& geometry, const HistoryDa
 } // namespace
 
 PrintedHistoryPlace printedHistoryPlace() {
-    return {{100, -100}, {100, -250, 1920, -2850}};
+    return {{100, -100}, {100, -270, 1920, -2850}};
 }
 
 int historyTimeX(const HistoryData& data, Millis time, int plotLeft, int plotRight) {
@@ -105,24 +109,40 @@ void drawHistoryChart(Canvas& canvas, const HistoryData& data, int chart, const 
     const ChartPalette palette = printing ? ChartPalette::printing() : ChartPalette::screen();
     const Font legendFont{kChartFontFace, metrics.legendFontHeight, kLabelWeight, false};
 
-    // The legend: the two directions, the markers on the first chart, the unit.
+    // The legend: the two directions, the unit, and on the first chart on
+    // the screen the markers too when they fit above the plot (the printed
+    // page keys them under its title).
     std::vector<std::string_view> legend = {texts.downstream, texts.upstream};
     std::vector<Color> legendColors = {palette.series[0], palette.series[1]};
-    if (chart == 0) {
-        const std::string* names[kMarkerCount] = {&texts.retrain, &texts.failure, &texts.gap};
-        for (int k = 0; k < kMarkerCount; ++k) {
-            legend.push_back(*names[k]);
-            legendColors.push_back(markerColor(kMarkerKinds[k], printing));
-        }
-    }
-    legend.push_back(texts.units[static_cast<std::size_t>(chart)]);
     std::vector<int> widths;
     int textHeight = 0;
-    for (const std::string_view text : legend) {
+    const auto measure = [&](std::string_view text) {
         const Size extent = canvas.textExtent(text, legendFont);
         widths.push_back(extent.width);
         textHeight = extent.height;
+    };
+    for (const std::string_view text : legend) {
+        measure(text);
     }
+    const std::string_view unit = texts.units[static_cast<std::size_t>(chart)];
+    if (chart == 0 && !printing) {
+        const std::vector<std::string_view> names = markerNames(texts);
+        std::vector<int> withMarkers = widths;
+        for (const std::string_view name : names) {
+            withMarkers.push_back(canvas.textExtent(name, legendFont).width);
+        }
+        withMarkers.push_back(canvas.textExtent(unit, legendFont).width);
+        const int plotWidth = frame.right - frame.left - metrics.yLabelSpace - metrics.gap;
+        if (ChartGeometry::legendWidth(metrics, withMarkers) <= plotWidth) {
+            for (int k = 0; k < kMarkerCount; ++k) {
+                legend.push_back(names[static_cast<std::size_t>(k)]);
+                legendColors.push_back(markerColor(kMarkerKinds[k], printing));
+                measure(names[static_cast<std::size_t>(k)]);
+            }
+        }
+    }
+    legend.push_back(unit);
+    measure(unit);
     const ChartGeometry geometry(frame, metrics, ChartGeometry::legendWidth(metrics, widths),
                                  textHeight);
     const Rect& plot = geometry.plot();
@@ -201,10 +221,25 @@ void drawHistoryChart(Canvas& canvas, const HistoryData& data, int chart, const 
 void drawHistory(Canvas& canvas, const HistoryData& data, const HistoryTexts& texts,
                  const Rect& frame, bool printing) {
     if (printing) {
+        // The title, and under it the key to the markers.
+        const PrintedHistoryPlace place = printedHistoryPlace();
+        const ChartMetrics metrics = ChartMetrics::printing();
         const ChartPalette palette = ChartPalette::printing();
         const Font titleFont{kChartFontFace, kTitleFontHeight, kTitleWeight, false};
-        canvas.drawText(printedHistoryPlace().titleOrigin, texts.title, titleFont,
-                        palette.labelText);
+        canvas.drawText(place.titleOrigin, texts.title, titleFont, palette.labelText);
+        const Font keyFont{kChartFontFace, metrics.legendFontHeight, kLabelWeight, false};
+        int x = place.titleOrigin.x;
+        const int y = place.titleOrigin.y - kTitleFontHeight - metrics.margin;
+        const std::vector<std::string_view> names = markerNames(texts);
+        for (int k = 0; k < kMarkerCount; ++k) {
+            const int middle = y - metrics.legendFontHeight / 2;
+            canvas.line({x, middle}, {x + metrics.sampleLength, middle},
+                        Pen{markerColor(kMarkerKinds[k], true), palette.seriesPenWidth});
+            x += metrics.sampleLength + metrics.margin;
+            const std::string_view name = names[static_cast<std::size_t>(k)];
+            canvas.drawText({x, y}, name, keyFont, palette.labelText);
+            x += canvas.textExtent(name, keyFont).width + 3 * metrics.margin;
+        }
     }
     const int height = frame.bottom - frame.top;
     for (int chart = 0; chart < kHistoryChartCount; ++chart) {

@@ -51,6 +51,12 @@ struct Column {
     std::array<double, 2> errors{};
 };
 
+void addErrors(Column& column, const history::Bin& bin) {
+    const auto& d = bin.counterDeltas;
+    column.errors[0] += static_cast<double>(d[kNearCrcFast] + d[kNearCrcInterleaved]);
+    column.errors[1] += static_cast<double>(d[kFarCrcFast] + d[kFarCrcInterleaved]);
+}
+
 bool isMarker(history::EventKind kind) {
     return kind == history::EventKind::Retrain || kind == history::EventKind::Failure ||
            kind == history::EventKind::Gap;
@@ -152,23 +158,28 @@ HistoryData buildHistoryData(HistoryRange range, Millis until,
         return &columns[static_cast<std::size_t>(index)];
     };
 
-    // The error deltas follow the recorder's own rules (wraps, retrains),
-    // counted from the first sample of the range on.
+    // Columns of half an hour and more take their errors from the 15-minute
+    // bins, which the recorder counted across wraps and retrains; shorter
+    // ones count them from the samples by the same rules, from the first
+    // sample of the range on.
+    const bool errorsFromBins = layout.length / layout.columns >= history::kQuarterMillis;
     history::LineMemory memory;
     for (const history::Sample& sample : samples) {
         Column* column = columnOf(sample.time);
-        const history::SampleContribution contribution =
-            history::accountSample(memory, sample, std::numeric_limits<Millis>::max());
+        if (!errorsFromBins) {
+            const history::SampleContribution contribution =
+                history::accountSample(memory, sample, std::numeric_limits<Millis>::max());
+            if (column != nullptr) {
+                for (const history::Bin& part : contribution.quarters) {
+                    addErrors(*column, part);
+                }
+            }
+        }
         if (column == nullptr) {
             continue;
         }
         ++data.sampleCount;
         column->raw = true;
-        for (const history::Bin& part : contribution.quarters) {
-            const auto& d = part.counterDeltas;
-            column->errors[0] += static_cast<double>(d[kNearCrcFast] + d[kNearCrcInterleaved]);
-            column->errors[1] += static_cast<double>(d[kFarCrcFast] + d[kFarCrcInterleaved]);
-        }
         if (sample.showtime()) {
             column->margin.add(sample.marginDown * 0.5, sample.marginUp * 0.5);
             column->attenuation.add(sample.attenuationDown * 0.5, sample.attenuationUp * 0.5);
@@ -177,14 +188,18 @@ HistoryData buildHistoryData(HistoryRange range, Millis until,
     }
     for (const history::Bin& bin : quarters) {
         Column* column = columnOf(bin.start);
-        if (column == nullptr || column->raw) {
+        if (column == nullptr) {
+            continue;
+        }
+        if (errorsFromBins) {
+            addErrors(*column, bin);
+            column->binned = true;
+        }
+        if (column->raw) {
             continue;
         }
         ++data.binCount;
         column->binned = true;
-        const auto& d = bin.counterDeltas;
-        column->errors[0] += static_cast<double>(d[kNearCrcFast] + d[kNearCrcInterleaved]);
-        column->errors[1] += static_cast<double>(d[kFarCrcFast] + d[kFarCrcInterleaved]);
         if (bin.marginDown.count > 0) {
             column->margin.sum[0] += static_cast<double>(bin.marginDown.sum) * 0.5;
             column->margin.count[0] += static_cast<double>(bin.marginDown.count);

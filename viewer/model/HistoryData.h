@@ -3,7 +3,8 @@
 // What the history window shows of the recorded line, without a window: the
 // last hour, day, week or month cut into columns of equal length, and per
 // column the mean margin, attenuation and bit rate of the showtime samples
-// and the CRC errors counted, each downstream and upstream, with the
+// and the CRC errors counted (from the 15-minute bins for columns of half an
+// hour and more), each downstream and upstream, with the
 // retrains, failures and recorder gaps to mark on the time axis. Raw samples
 // are used where they are still kept; where only the 15-minute bins are
 // (older than the raw samples' retention), margins, rates and errors come

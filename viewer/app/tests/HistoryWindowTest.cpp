@@ -181,6 +181,11 @@ TEST_F(HistoryWindow, TheMainWindowOpensItAndOffersPrintAndCopy) {
         view->showRange(HistoryRange::Week);
         QApplication::processEvents();
         frame.grab().save(QString::fromLocal8Bit(pictures) + QStringLiteral("/history.png"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromLocal8Bit(pictures) +
+                                  QStringLiteral("/history.pdf"));
+        view->print(printer);
     }
 
     frame.fileClose();
