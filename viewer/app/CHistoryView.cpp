@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace viewer {
@@ -22,6 +23,7 @@ namespace viewer {
 namespace {
 
 constexpr double kTenthMillimetresPerInch = 254.0;
+constexpr int kRefreshMillis = 60 * 1000;
 
 // The area the charts are painted in.
 class HistoryCanvas : public QWidget {
@@ -77,6 +79,15 @@ CHistoryView::CHistoryView(QString database, QWidget* parent)
     }
     ui_->ctl1502->setChecked(true);
     readHistory();
+    // The recorder goes on writing: what it wrote since shows a minute later.
+    auto* refresh = new QTimer(this);
+    refresh->setInterval(kRefreshMillis);
+    connect(refresh, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            reload();
+        }
+    });
+    refresh->start();
 }
 
 CHistoryView::~CHistoryView() = default;

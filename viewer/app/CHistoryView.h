@@ -4,7 +4,8 @@
 // day, week or month, as four charts over one time axis with the retrains,
 // failures and recorder gaps marked on it. It reads the history database
 // (never writing it, so the recorder goes on meanwhile) each time a range is
-// chosen, prints on one page and copies its columns as a table.
+// chosen and once a minute while it is shown, prints on one page and copies
+// its columns as a table.
 
 #include "HistoryRenderer.h"
 #include "viewer/model/HistoryData.h"

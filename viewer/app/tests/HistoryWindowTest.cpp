@@ -156,6 +156,21 @@ TEST_F(HistoryWindow, NoDatabaseYetSaysHowToRecord) {
         << "reading never creates the database";
 }
 
+TEST_F(HistoryWindow, ADamagedDatabaseIsToldNotShown) {
+    const QString damaged = directory->filePath(QStringLiteral("damaged.sqlite"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    CHistoryView view(damaged);
+    EXPECT_TRUE(view.data().empty());
+    EXPECT_TRUE(view.summaryText().contains(QStringLiteral("cannot be read")))
+        << view.summaryText().toStdString();
+    QFile after(damaged);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray(8192, 'x')) << "the reader leaves the file alone";
+}
+
 TEST_F(HistoryWindow, TheMainWindowOpensItAndOffersPrintAndCopy) {
     CMainFrame frame(nullptr, nullptr);
     frame.resize(1400, 1000);

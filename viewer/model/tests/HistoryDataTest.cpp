@@ -69,6 +69,21 @@ TEST_F(HistoryDataTest, RangesEndOnTheGridLineAfterTheLatestRecord) {
     EXPECT_EQ(historyTimeLabel(HistoryRange::Day, kEnd), "12:00");
 }
 
+// The week's day lines sit at local midnight; in the week the clocks went
+// forward the first one is an hour off it and still names its day.
+TEST_F(HistoryDataTest, DayLabelsSurviveTheClockChange) {
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // 2026-03-31 12:00 CEST, two days after the change.
+    const Millis latest = 1774951200LL * kSecond;
+    const Millis until = historyRangeEnd(HistoryRange::Week, latest);
+    EXPECT_EQ(localTimeText(until, "%Y-%m-%d %H:%M"), "2026-04-01 00:00");
+    const Millis since = until - historyLayout(HistoryRange::Week).length;
+    EXPECT_EQ(localTimeText(since, "%H:%M"), "23:00");
+    EXPECT_EQ(historyTimeLabel(HistoryRange::Week, since), "Wed 25");
+    EXPECT_EQ(historyTimeLabel(HistoryRange::Week, until), "Wed 01");
+}
+
 // The last hour: ten-second columns. A showtime stretch whose CRC counter
 // wraps, a sample in training, and nothing in the rest of the hour.
 TEST_F(HistoryDataTest, ColumnsMeanTheShowtimeSamplesAndCountErrorsAcrossAWrap) {
