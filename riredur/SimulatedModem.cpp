@@ -1,6 +1,7 @@
 #include "SimulatedModem.h"
 
 #include "Clock.h"
+#include "LineClock.h"
 #include "RecordLayout.h"
 #include "RecordWriter.h"
 #include "StatusIcon.h"
@@ -325,8 +326,9 @@ std::int32_t SimulatedModem::stop() {
             return true;
         });
     }
-    // The line is taken down while other threads keep polling.
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    // The line is taken down while other threads keep polling; a fast
+    // line clock takes it down faster.
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delayMs / timeScale()));
     if (token != 0) {
         std::lock_guard guard(mutex_);
         store().update([token](LineState& state) {
@@ -438,7 +440,7 @@ void SimulatedModem::reinstall(const LineSetup& setup) {
             return true;
         });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(reloadMs));
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(reloadMs / timeScale()));
     start();
 }
 

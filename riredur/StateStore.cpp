@@ -70,25 +70,12 @@ bool makeFolders(const std::string& path) {
 
 } // namespace
 
-std::string currentBootId() {
-    std::ifstream file("/proc/sys/kernel/random/boot_id");
-    std::string id;
-    std::getline(file, id);
-    return id;
-}
-
 StateStore::StateStore(std::string folder) : folder_(std::move(folder)) {
     memory_.bootId = currentBootId();
 }
 
 std::string StateStore::defaultFolder() {
-    if (const char* folder = std::getenv("RIREDUR_STATE_DIR"); folder && *folder) {
-        return folder;
-    }
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        return std::string(runtime) + "/riredur-sim";
-    }
-    return "/tmp/riredur-sim-" + std::to_string(::getuid());
+    return stateFolder();
 }
 
 bool StateStore::ensureFolder() {

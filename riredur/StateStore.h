@@ -5,6 +5,7 @@
 // exclusive lock on a companion lock file and replaced atomically, so a
 // reader never sees half a state.
 
+#include "LineClock.h"
 #include "LineState.h"
 
 #include <functional>
@@ -39,8 +40,5 @@ private:
     std::string folder_;
     LineState memory_; // used when the folder cannot be used
 };
-
-// Identifies the current boot of the machine; empty when unknown.
-std::string currentBootId();
 
 } // namespace riredur

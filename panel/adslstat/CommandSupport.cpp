@@ -4,6 +4,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -30,11 +31,6 @@ bool loadModemLibrary(modem::DynamicModemLibrary& library) {
     return false;
 }
 
-std::int32_t useIsdnSetting() {
-    const auto store = platform::openSystemSettings();
-    return linkpanel::readPanelSettings(*store).useIsdn;
-}
-
 void catchInterrupts() {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
@@ -47,9 +43,18 @@ bool interrupted() {
 void sleepUnlessInterrupted(std::chrono::duration<double> duration) {
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(duration);
-    while (!interrupted() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // In steps of at most 50 ms, so an interrupt is seen soon, and never past
+    // the end, so short sleeps stay short.
+    for (auto now = std::chrono::steady_clock::now(); !interrupted() && now < until;
+         now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            until - now, std::chrono::milliseconds(50)));
     }
+}
+
+std::int32_t useIsdnSetting() {
+    const auto store = platform::openSystemSettings();
+    return linkpanel::readPanelSettings(*store).useIsdn;
 }
 
 } // namespace adslstat

@@ -14,14 +14,14 @@ inline constexpr int kBadUsage = 2;
 // returns false when none is found.
 bool loadModemLibrary(modem::DynamicModemLibrary& library);
 
-// The package's useISDN setting, from the settings of this machine and user.
-std::int32_t useIsdnSetting();
-
 // Ctrl-C and SIGTERM set a flag instead of ending the program, so a command
 // can finish what it started (end the library, stop a loopback).
 void catchInterrupts();
 bool interrupted();
 // Sleeps for the duration or until interrupted, whichever comes first.
 void sleepUnlessInterrupted(std::chrono::duration<double> duration);
+
+// The useISDN setting of the machine, as the Line page shows it.
+std::int32_t useIsdnSetting();
 
 } // namespace adslstat

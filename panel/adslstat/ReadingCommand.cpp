@@ -22,6 +22,10 @@ struct Options {
 void printUsage(std::FILE* out) {
     std::fputs("usage: adslstat [--json] [--watch [SECONDS]]\n"
                "       adslstat oam VPI/VCI [--seconds N]\n"
+               "       adslstat record [--database FILE] [--interval SECONDS] ...\n"
+               "       adslstat history [--since WHEN] [--until WHEN] [--bins raw|15min|1day]\n"
+               "                        [--format text|csv|json]\n"
+               "       adslstat events [--since WHEN] [--until WHEN] [--format text|csv|json]\n"
                "       adslstat metrics [--output FILE]\n"
                "       adslstat serve [--listen ADDR:PORT]\n",
                out);

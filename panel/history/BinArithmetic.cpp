@@ -10,8 +10,9 @@ namespace {
 constexpr double kTicksPerSecond = 1.0e7;
 constexpr std::int32_t kListening = 2;
 constexpr std::int32_t kFastRetrain = 8;
-// The CRC counters among the twelve: near and far end, fast and interleaved.
-constexpr std::size_t kCrcCounters[] = {2, 3, 8, 9};
+// The CRC counters among the twelve (near end fast FEC, CRC, HEC, near end
+// interleaved FEC, CRC, HEC, then the far end): both ends, both channels.
+constexpr std::size_t kCrcCounters[] = {1, 4, 7, 10};
 
 double seconds(Millis millis) {
     return static_cast<double>(millis) / 1000.0;
@@ -96,14 +97,27 @@ Millis dayEnd(Millis time) {
     return localMidnight(time, 1);
 }
 
-std::uint64_t counterDelta(std::uint16_t before, std::uint16_t after, bool retrained) {
+std::uint64_t counterDelta(std::uint16_t before, std::uint16_t after, bool restarted) {
+    if (restarted) {
+        return after;
+    }
     if (after >= before) {
         return static_cast<std::uint64_t>(after - before);
     }
-    if (retrained) {
-        return after;
-    }
     return static_cast<std::uint64_t>(after) + 65536u - before;
+}
+
+bool countersRestarted(const std::array<std::uint16_t, kCounterCount>& before,
+                       const std::array<std::uint16_t, kCounterCount>& after) {
+    int counted = 0;
+    int fell = 0;
+    for (std::size_t i = 0; i < kCounterCount; ++i) {
+        if (before[i] != 0) {
+            ++counted;
+            fell += after[i] < before[i] ? 1 : 0;
+        }
+    }
+    return fell * 2 > counted;
 }
 
 SampleContribution accountSample(LineMemory& memory, const Sample& current, Millis gapAfter) {
@@ -149,6 +163,7 @@ SampleContribution accountSample(LineMemory& memory, const Sample& current, Mill
             const bool unseen = previous && previous->showtime() &&
                                 connectedSeconds(current) < connectedSeconds(last) + passed / 2.0;
             const bool retrained = unseen || !previous || !previous->showtime();
+            const bool restarted = retrained && countersRestarted(last.counters, current.counters);
             if (unseen) {
                 out.events.push_back({current.time, EventKind::Retrain, current.modemState, 9});
                 delta.retrains = 1;
@@ -156,7 +171,7 @@ SampleContribution accountSample(LineMemory& memory, const Sample& current, Mill
             std::uint64_t crc = 0;
             for (std::size_t i = 0; i < kCounterCount; ++i) {
                 delta.counterDeltas[i] =
-                    counterDelta(last.counters[i], current.counters[i], retrained);
+                    counterDelta(last.counters[i], current.counters[i], restarted);
             }
             for (const std::size_t i : kCrcCounters) {
                 crc += delta.counterDeltas[i];

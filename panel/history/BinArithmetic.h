@@ -7,10 +7,12 @@
 //
 // The rules:
 // - Error counters are 16-bit and read only in SHOWTIME_L0. The delta of a
-//   counter is taken from the last showtime sample before: the plain
-//   difference when it grew, a wrap (+65536) when it fell on the same link,
-//   and the new value itself when it fell after a retrain (the modem started
-//   counting afresh). The deltas go to the bin of the new sample.
+//   counter is taken from the last showtime sample before: the difference
+//   modulo 65536 (a fall is a wrap), unless the counters restarted. Some
+//   modems start counting afresh at each link up, others count on: after a
+//   retrain the counters restarted when most of those that had counted
+//   anything (more than half of them) fell, and each delta is then the new
+//   value itself. The deltas go to the bin of the new sample.
 // - A retrain lies between two showtime samples when a sample in between was
 //   not in showtime, or when the time connected grew by less than half the
 //   time that passed (the link came up again unseen, e.g. while the recorder
@@ -59,6 +61,10 @@ Millis dayStart(Millis time);
 Millis dayEnd(Millis time);
 
 // The delta of one 16-bit counter from `before` to `after`.
-std::uint64_t counterDelta(std::uint16_t before, std::uint16_t after, bool retrained);
+std::uint64_t counterDelta(std::uint16_t before, std::uint16_t after, bool restarted);
+// Whether the counters started afresh between two readings with a retrain
+// between them: more than half of those that were not zero fell.
+bool countersRestarted(const std::array<std::uint16_t, kCounterCount>& before,
+                       const std::array<std::uint16_t, kCounterCount>& after);
 
 } // namespace history

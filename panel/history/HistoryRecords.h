@@ -21,7 +21,9 @@ inline constexpr std::int32_t kShowtime = 9;
 // substitute after a failed query), the four bit rates (near end fast, far
 // end fast, near end interleaved, far end interleaved), the line data of both
 // ends (0.5 dB, 0.5 dBm, percent), the twelve error counters in the order of
-// the Errors page's JSON names, and the two defect words. Everything but the
+// the Errors page's JSON names (near end fast FEC, CRC, HEC, near end
+// interleaved FEC, CRC, HEC, then the same for the far end), and the two
+// defect words. Everything but the
 // state info is zero outside SHOWTIME_L0, as the pages show it.
 struct Sample {
     Millis time = 0;

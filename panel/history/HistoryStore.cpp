@@ -1,5 +1,9 @@
 #include "HistoryStore.h"
 
+#include "panel/modem/ByteOrder.h"
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +11,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <span>
 #include <sqlite3.h>
 #include <string_view>
 #include <sys/file.h>
@@ -16,17 +21,35 @@ namespace history {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 1: the samples' fields in columns of their own (never released);
+// 2: packed into one column.
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyMillis = 5000;
 constexpr Millis kDayMillis = 24LL * 3600 * 1000;
 
-// The sample's columns after time, in the order of bindSample and readSample.
-constexpr const char* kSampleColumns =
-    "state, report, failureCode, failureKind, connected, rate0, rate1, rate2, rate3, "
-    "modulation, capacityDown, capacityUp, marginDown, marginUp, attenuationDown, "
-    "attenuationUp, powerDown, powerUp, c0, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, "
-    "nearDefects, farDefects";
-constexpr int kSampleColumnCount = 32;
+// A sample is stored as its time, its state (which the queries look at) and
+// the rest packed little-endian at fixed offsets: one column to read per
+// row keeps a month of samples quick to read back.
+constexpr std::size_t kSampleBlobSize = 74;
+namespace blob {
+constexpr std::size_t kRemoteReport = 0;
+constexpr std::size_t kFailureCode = 4;
+constexpr std::size_t kFailureKind = 8;
+constexpr std::size_t kTimeConnected = 12;
+constexpr std::size_t kBitRates = 20; // 4 x u16
+constexpr std::size_t kModulation = 28;
+constexpr std::size_t kCapacityDown = 32;
+constexpr std::size_t kCapacityUp = 34;
+constexpr std::size_t kMarginDown = 36;
+constexpr std::size_t kMarginUp = 37;
+constexpr std::size_t kAttenuationDown = 38;
+constexpr std::size_t kAttenuationUp = 39;
+constexpr std::size_t kPowerDown = 40;
+constexpr std::size_t kPowerUp = 41;
+constexpr std::size_t kCounters = 42; // 12 x u16
+constexpr std::size_t kNearDefects = 66;
+constexpr std::size_t kFarDefects = 70;
+} // namespace blob
 
 constexpr const char* kRangeNames[] = {"marginDown", "marginUp", "rateDown", "rateUp"};
 
@@ -41,6 +64,10 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
     Statement& bind(int index, std::int64_t value) {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
@@ -61,7 +88,19 @@ public:
         }
         return false;
     }
+    Statement& bindBlob(int index, std::span<const std::byte> bytes) {
+        sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
+                          SQLITE_TRANSIENT);
+        return *this;
+    }
     std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::span<const std::byte> blob(int column) const {
+        const void* data = sqlite3_column_blob(stmt_, column);
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return data ? std::span<const std::byte>(static_cast<const std::byte*>(data),
+                                                 static_cast<std::size_t>(size))
+                    : std::span<const std::byte>();
+    }
     double real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 private:
@@ -92,57 +131,63 @@ std::string placeholders(int count) {
 
 Sample readSample(const Statement& row) {
     Sample s;
-    int c = 0;
-    s.time = row.integer(c++);
-    s.modemState = static_cast<std::int32_t>(row.integer(c++));
-    s.remoteReport = static_cast<std::int32_t>(row.integer(c++));
-    s.failureCode = static_cast<std::int32_t>(row.integer(c++));
-    s.failureKind = static_cast<std::int32_t>(row.integer(c++));
-    s.timeConnected = static_cast<std::uint64_t>(row.integer(c++));
-    for (auto& rate : s.bitRates) {
-        rate = static_cast<std::uint16_t>(row.integer(c++));
+    s.time = row.integer(0);
+    s.modemState = static_cast<std::int32_t>(row.integer(1));
+    const auto data = row.blob(2);
+    if (data.size() != kSampleBlobSize) {
+        return s; // not written by this program: the state alone
     }
-    s.modulation = static_cast<std::uint32_t>(row.integer(c++));
-    s.capacityDown = static_cast<std::uint16_t>(row.integer(c++));
-    s.capacityUp = static_cast<std::uint16_t>(row.integer(c++));
-    s.marginDown = static_cast<std::int8_t>(row.integer(c++));
-    s.marginUp = static_cast<std::int8_t>(row.integer(c++));
-    s.attenuationDown = static_cast<std::uint8_t>(row.integer(c++));
-    s.attenuationUp = static_cast<std::uint8_t>(row.integer(c++));
-    s.powerDown = static_cast<std::int8_t>(row.integer(c++));
-    s.powerUp = static_cast<std::int8_t>(row.integer(c++));
-    for (auto& counter : s.counters) {
-        counter = static_cast<std::uint16_t>(row.integer(c++));
+    using namespace modem;
+    s.remoteReport = readI32le(data, blob::kRemoteReport);
+    s.failureCode = readI32le(data, blob::kFailureCode);
+    s.failureKind = readI32le(data, blob::kFailureKind);
+    s.timeConnected = readU64le(data, blob::kTimeConnected);
+    for (std::size_t i = 0; i < s.bitRates.size(); ++i) {
+        s.bitRates[i] = readU16le(data, blob::kBitRates + 2 * i);
     }
-    s.nearDefects = static_cast<std::uint32_t>(row.integer(c++));
-    s.farDefects = static_cast<std::uint32_t>(row.integer(c++));
+    s.modulation = readU32le(data, blob::kModulation);
+    s.capacityDown = readU16le(data, blob::kCapacityDown);
+    s.capacityUp = readU16le(data, blob::kCapacityUp);
+    s.marginDown = readI8(data, blob::kMarginDown);
+    s.marginUp = readI8(data, blob::kMarginUp);
+    s.attenuationDown = readU8(data, blob::kAttenuationDown);
+    s.attenuationUp = readU8(data, blob::kAttenuationUp);
+    s.powerDown = readI8(data, blob::kPowerDown);
+    s.powerUp = readI8(data, blob::kPowerUp);
+    for (std::size_t i = 0; i < s.counters.size(); ++i) {
+        s.counters[i] = readU16le(data, blob::kCounters + 2 * i);
+    }
+    s.nearDefects = readU32le(data, blob::kNearDefects);
+    s.farDefects = readU32le(data, blob::kFarDefects);
     return s;
 }
 
 void bindSample(Statement& insert, const Sample& s) {
-    int i = 1;
-    const auto put = [&](std::int64_t value) { insert.bind(i++, value); };
-    put(s.time);
-    put(s.modemState);
-    put(s.remoteReport);
-    put(s.failureCode);
-    put(s.failureKind);
-    // Ticks fit a signed 64-bit column for some 29 000 years.
-    put(static_cast<std::int64_t>(s.timeConnected));
-    for (const auto rate : s.bitRates) {
-        put(rate);
+    std::array<std::byte, kSampleBlobSize> bytes{};
+    const std::span<std::byte> data(bytes);
+    using namespace modem;
+    writeI32le(data, blob::kRemoteReport, s.remoteReport);
+    writeI32le(data, blob::kFailureCode, s.failureCode);
+    writeI32le(data, blob::kFailureKind, s.failureKind);
+    writeU64le(data, blob::kTimeConnected, s.timeConnected);
+    for (std::size_t i = 0; i < s.bitRates.size(); ++i) {
+        writeU16le(data, blob::kBitRates + 2 * i, s.bitRates[i]);
     }
-    for (const std::int64_t value :
-         {std::int64_t{s.modulation}, std::int64_t{s.capacityDown}, std::int64_t{s.capacityUp},
-          std::int64_t{s.marginDown}, std::int64_t{s.marginUp}, std::int64_t{s.attenuationDown},
-          std::int64_t{s.attenuationUp}, std::int64_t{s.powerDown}, std::int64_t{s.powerUp}}) {
-        put(value);
+    writeU32le(data, blob::kModulation, s.modulation);
+    writeU16le(data, blob::kCapacityDown, s.capacityDown);
+    writeU16le(data, blob::kCapacityUp, s.capacityUp);
+    writeI8(data, blob::kMarginDown, s.marginDown);
+    writeI8(data, blob::kMarginUp, s.marginUp);
+    writeU8(data, blob::kAttenuationDown, s.attenuationDown);
+    writeU8(data, blob::kAttenuationUp, s.attenuationUp);
+    writeI8(data, blob::kPowerDown, s.powerDown);
+    writeI8(data, blob::kPowerUp, s.powerUp);
+    for (std::size_t i = 0; i < s.counters.size(); ++i) {
+        writeU16le(data, blob::kCounters + 2 * i, s.counters[i]);
     }
-    for (const auto counter : s.counters) {
-        put(counter);
-    }
-    put(s.nearDefects);
-    put(s.farDefects);
+    writeU32le(data, blob::kNearDefects, s.nearDefects);
+    writeU32le(data, blob::kFarDefects, s.farDefects);
+    insert.bind(1, s.time).bind(2, s.modemState).bindBlob(3, bytes);
 }
 
 std::string binColumns() {
@@ -256,7 +301,7 @@ HistoryStore::HistoryStore(const std::string& path, Mode mode) : path_(path), mo
             ::close(lockFd_);
         }
         if (corruptCode(rc)) {
-            throw HistoryCorrupt(path + ": " + message);
+            throw HistoryCorrupt(message);
         }
         throw HistoryError("cannot open " + path + ": " + message);
     }
@@ -296,7 +341,7 @@ void HistoryStore::setUpSchema() {
         }
         sqlite3_finalize(check);
         if (corruptCode(rc) || (rc == SQLITE_ROW && verdict != "ok")) {
-            throw HistoryCorrupt(path_ + ": " + (verdict.empty() ? sqlite3_errmsg(db_) : verdict));
+            throw HistoryCorrupt(verdict.empty() ? sqlite3_errmsg(db_) : verdict);
         }
     }
     int version = 0;
@@ -305,6 +350,9 @@ void HistoryStore::setUpSchema() {
         if (query.step()) {
             version = static_cast<int>(query.integer(0));
         }
+    }
+    if (version == 1) {
+        throw HistoryCorrupt("a history of an unreleased development layout");
     }
     if (version > kSchemaVersion) {
         throw HistoryError(path_ + " was written by a newer version (schema " +
@@ -317,7 +365,7 @@ void HistoryStore::setUpSchema() {
     exec(db_, "PRAGMA synchronous = NORMAL");
     if (version == 0) {
         std::string binTable = "CREATE TABLE IF NOT EXISTS bins (size INTEGER NOT NULL";
-        std::string columns = binColumns();
+        const std::string columns = binColumns();
         std::size_t from = 0;
         while (from < columns.size()) {
             std::size_t comma = columns.find(", ", from);
@@ -328,18 +376,8 @@ void HistoryStore::setUpSchema() {
             from = comma == std::string::npos ? columns.size() : comma + 2;
         }
         binTable += ", PRIMARY KEY (size, start)) WITHOUT ROWID";
-        std::string sampleTable = "CREATE TABLE IF NOT EXISTS samples (time INTEGER PRIMARY KEY";
-        columns = kSampleColumns;
-        from = 0;
-        while (from < columns.size()) {
-            std::size_t comma = columns.find(", ", from);
-            sampleTable += ", " +
-                           columns.substr(from, comma == std::string::npos ? std::string::npos
-                                                                           : comma - from) +
-                           " INTEGER NOT NULL";
-            from = comma == std::string::npos ? columns.size() : comma + 2;
-        }
-        sampleTable += ")";
+        const std::string sampleTable = "CREATE TABLE IF NOT EXISTS samples (time INTEGER PRIMARY "
+                                        "KEY, state INTEGER NOT NULL, data BLOB NOT NULL)";
         exec(db_, "BEGIN IMMEDIATE");
         exec(db_, sampleTable);
         exec(db_, "CREATE TABLE IF NOT EXISTS events (time INTEGER NOT NULL, kind INTEGER NOT "
@@ -352,10 +390,15 @@ void HistoryStore::setUpSchema() {
 }
 
 std::vector<Sample> HistoryStore::readSamples(Millis since, Millis until) const {
-    Statement query(db_, std::string("SELECT time, ") + kSampleColumns +
-                             " FROM samples WHERE time >= ? AND time < ? ORDER BY time");
+    Statement query(
+        db_, "SELECT time, state, data FROM samples WHERE time >= ? AND time < ? ORDER BY time");
     query.bind(1, since).bind(2, until);
     std::vector<Sample> out;
+    // A month at the default interval is some 260 000 samples: one allocation.
+    if (until > since) {
+        out.reserve(
+            static_cast<std::size_t>(std::min<Millis>((until - since) / 10'000 + 1, 300'000)));
+    }
     while (query.step()) {
         out.push_back(readSample(query));
     }
@@ -391,7 +434,7 @@ std::vector<Event> HistoryStore::readEvents(Millis since, Millis until) const {
 }
 
 std::optional<Sample> HistoryStore::querySample(const char* where) const {
-    Statement query(db_, std::string("SELECT time, ") + kSampleColumns + " FROM samples " + where +
+    Statement query(db_, std::string("SELECT time, state, data FROM samples ") + where +
                              " ORDER BY time DESC LIMIT 1");
     if (!query.step()) {
         return std::nullopt;
@@ -410,32 +453,39 @@ std::optional<Sample> HistoryStore::lastShowtimeSample() const {
 void HistoryStore::append(const Sample& sample, const std::vector<Event>& events,
                           const std::vector<Bin>& quarterContributions,
                           const std::vector<Bin>& dayContributions) {
+    append({Entry{sample, events, quarterContributions, dayContributions}});
+}
+
+void HistoryStore::append(const std::vector<Entry>& entries) {
     if (mode_ != Mode::Write) {
         throw HistoryError(path_ + " is open for reading only");
     }
     exec(db_, "BEGIN IMMEDIATE");
     try {
-        Statement insert(db_, std::string("INSERT OR REPLACE INTO samples (time, ") +
-                                  kSampleColumns + ") VALUES (" +
-                                  placeholders(kSampleColumnCount + 1) + ")");
-        bindSample(insert, sample);
-        insert.step();
-        for (const Event& event : events) {
-            Statement add(db_,
-                          "INSERT INTO events (time, kind, code, previous) VALUES (?, ?, ?, ?)");
-            add.bind(1, event.time)
-                .bind(2, static_cast<int>(event.kind))
-                .bind(3, event.code)
-                .bind(4, event.previous);
-            add.step();
-        }
-        const std::string upsert = binUpsert();
-        for (const auto& [size, bins] : {std::pair{BinSize::Quarter, &quarterContributions},
-                                         std::pair{BinSize::Day, &dayContributions}}) {
-            for (const Bin& bin : *bins) {
-                Statement add(db_, upsert);
-                bindBin(add, size, bin);
-                add.step();
+        Statement insert(db_,
+                         "INSERT OR REPLACE INTO samples (time, state, data) VALUES (?, ?, ?)");
+        Statement addEvent(db_,
+                           "INSERT INTO events (time, kind, code, previous) VALUES (?, ?, ?, ?)");
+        Statement addBin(db_, binUpsert());
+        for (const Entry& entry : entries) {
+            insert.reset();
+            bindSample(insert, entry.sample);
+            insert.step();
+            for (const Event& event : entry.events) {
+                addEvent.reset();
+                addEvent.bind(1, event.time)
+                    .bind(2, static_cast<int>(event.kind))
+                    .bind(3, event.code)
+                    .bind(4, event.previous);
+                addEvent.step();
+            }
+            for (const auto& [size, bins] : {std::pair{BinSize::Quarter, &entry.quarters},
+                                             std::pair{BinSize::Day, &entry.days}}) {
+                for (const Bin& bin : *bins) {
+                    addBin.reset();
+                    bindBin(addBin, size, bin);
+                    addBin.step();
+                }
             }
         }
         exec(db_, "COMMIT");

@@ -67,6 +67,14 @@ public:
     void append(const Sample& sample, const std::vector<Event>& events,
                 const std::vector<Bin>& quarterContributions,
                 const std::vector<Bin>& dayContributions);
+    // Many samples with what they brought, in one transaction (imports, tests).
+    struct Entry {
+        Sample sample;
+        std::vector<Event> events;
+        std::vector<Bin> quarters;
+        std::vector<Bin> days;
+    };
+    void append(const std::vector<Entry>& entries);
     // Deletes what is older than the retention allows, counted back from now.
     void prune(Millis now, const Retention& retention);
 

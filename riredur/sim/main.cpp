@@ -5,6 +5,7 @@
 #include "panel/modem/LinkPanelStrings.h"
 #include "panel/modem/Records.h"
 #include "panel/modem/TextIds.h"
+#include "riredur/LineClock.h"
 #include "riredur/Scenario.h"
 #include "riredur/SimulatedModem.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +52,10 @@ void printHelp(std::FILE* out) {
         "  modulation CODE         the line's modulation: 1 ANSI, 2 G.dmt, 8 G.Lite, 256 ETSI,\n"
         "                          512 G.dmt Annex B\n"
         "  --help                  this text\n"
-        "  --version               the version of the suite\n",
+        "  --version               the version of the suite\n"
+        "\n"
+        "ADSL_TIME_SCALE=N given to start or reset makes the line run N times faster than\n"
+        "real time from then on, for every program on it (1 returns to real time).\n",
         out);
 }
 
@@ -60,6 +65,9 @@ std::string text(int id) {
 
 // What the line is provisioned with: "modulation: G.dmt (2)", "circuits: 8/35, 0/38".
 void printSetup() {
+    if (const double scale = riredur::timeScale(); scale != 1.0) {
+        std::printf("time scale: %g\n", scale);
+    }
     const riredur::LineSetup setup = SimulatedModem::instance().setup();
     std::string modulationText = text(modem::ModulationTextId(setup.modulation));
     if (modulationText == " ") {
@@ -174,6 +182,23 @@ int broadcast(int argc, char** argv, const char* wText, const char* lText) {
 #endif
 }
 
+// ADSL_TIME_SCALE, when given, sets the pace of the line's clock from now on.
+int applyTimeScale() {
+    std::optional<double> scale;
+    try {
+        scale = riredur::timeScaleFromEnvironment();
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "riredur-sim: %s\n", error.what());
+        return kUsage;
+    }
+    if (scale && !riredur::setTimeScale(*scale)) {
+        std::fprintf(stderr, "riredur-sim: cannot write the line's clock in %s\n",
+                     riredur::stateFolder().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int provision(int count, char** words) {
     std::vector<riredur::Circuit> circuits;
     for (int i = 0; i < count; ++i) {
@@ -216,6 +241,11 @@ int main(int argc, char** argv) {
     }
     if (command == "status" && argc == 2) {
         return status();
+    }
+    if ((command == "start" || command == "reset") && argc == 2) {
+        if (const int status = applyTimeScale(); status != 0) {
+            return status;
+        }
     }
     if (command == "start" && argc == 2) {
         SimulatedModem::instance().start();

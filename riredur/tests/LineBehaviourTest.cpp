@@ -6,6 +6,7 @@
 #include "LineFixture.h"
 #include "panel/modem/Conversions.h"
 #include "panel/modem/TextIds.h"
+#include "riredur/LineClock.h"
 #include "riredur/LineIcon.h"
 #include "riredur/SimulatedModem.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Appends a state to the list of states seen when it differs from the last.
 void noteState(std::vector<std::int32_t>& seen, std::int32_t state) {
@@ -508,6 +510,37 @@ TEST_F(SimCommand, RefusesBadUsageAndReportsAMissingSessionBus) {
                                          "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
     EXPECT_EQ(noBus.exitCode, 1);
     EXPECT_THAT(noBus.output, HasSubstr("no D-Bus session bus"));
+}
+
+TEST_F(SimCommand, ATimeScaleRunsTheWholeLineFasterFromThatMoment) {
+    ::unsetenv("RIREDUR_CLOCK"); // the line's own clock, real time
+    pinScenario("[line]\nstopDelay=0\n");
+    EXPECT_EQ(runSim("reset", "ADSL_TIME_SCALE=abc").exitCode, 2);
+    EXPECT_EQ(runSim("start", "ADSL_TIME_SCALE=0").exitCode, 2);
+    EXPECT_EQ(timeScale(), 1.0);
+
+    ASSERT_EQ(runSim("start", "ADSL_TIME_SCALE=1000").exitCode, 0);
+    EXPECT_THAT(runSim("status").output, HasSubstr("time scale: 1000\n"));
+    const double realStart = bootSeconds();
+    const double lineStart = lineSeconds();
+    const double wallStart = lineWallSeconds();
+    // 30 ms of real time are 30 s of the line: past training, in showtime.
+    while (bootSeconds() < realStart + 0.030) {
+        ::usleep(2000);
+    }
+    EXPECT_EQ(MswGetState(), 9);
+    const double realPassed = bootSeconds() - realStart;
+    EXPECT_GE(lineSeconds() - lineStart, 1000.0 * 0.030);
+    EXPECT_LE(lineSeconds() - lineStart, 1000.0 * (realPassed + 0.5));
+    EXPECT_GE(lineWallSeconds() - wallStart, 30.0);
+
+    // Without the variable, a start leaves the pace alone; 1 returns to real time.
+    EXPECT_EQ(runSim("stop").exitCode, 0);
+    EXPECT_EQ(runSim("start").exitCode, 0);
+    EXPECT_EQ(timeScale(), 1000.0);
+    EXPECT_EQ(runSim("reset", "ADSL_TIME_SCALE=1").exitCode, 0);
+    EXPECT_EQ(timeScale(), 1.0);
+    EXPECT_THAT(runSim("status").output, Not(HasSubstr("time scale")));
 }
 
 } // namespace

@@ -56,19 +56,45 @@ Totals run(const std::vector<Sample>& samples) {
     return totals;
 }
 
-TEST(CounterDelta, WrapsOnTheSameLinkAndRestartsAfterARetrain) {
+TEST(CounterDelta, WrapsUnlessTheCountersRestarted) {
     struct Case {
         std::uint16_t before, after;
-        bool retrained;
+        bool restarted;
         std::uint64_t delta;
     } const cases[] = {
         {100, 130, false, 30},    {65530, 4, false, 10}, {65535, 0, false, 1},
-        {0, 65535, false, 65535}, {500, 20, true, 20},   {20, 500, true, 480},
+        {0, 65535, false, 65535}, {500, 20, true, 20},   {20, 500, true, 500},
         {7, 7, false, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(counterDelta(c.before, c.after, c.retrained), c.delta)
-            << c.before << " -> " << c.after << (c.retrained ? " after a retrain" : "");
+        EXPECT_EQ(counterDelta(c.before, c.after, c.restarted), c.delta)
+            << c.before << " -> " << c.after << (c.restarted ? " restarted" : "");
+    }
+}
+
+TEST(CounterDelta, TheCountersRestartedWhenMostOfThoseThatCountedFell) {
+    using Counters = std::array<std::uint16_t, kCounterCount>;
+    struct Case {
+        const char* what;
+        Counters before, after;
+        bool restarted;
+    } const cases[] = {
+        {"a modem that counts on, one counter wrapping",
+         {0, 0, 0, 65530, 2600, 1100, 0, 0, 0, 41, 2, 1},
+         {0, 0, 0, 10, 2604, 1101, 0, 0, 0, 41, 2, 1},
+         false},
+        {"a modem that starts afresh at link up",
+         {0, 0, 0, 5000, 200, 80, 0, 0, 0, 41, 2, 1},
+         {0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 1},
+         true},
+        {"half of them fell: no majority",
+         {4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false},
+        {"nothing counted yet", {}, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countersRestarted(c.before, c.after), c.restarted) << c.what;
     }
 }
 
@@ -83,6 +109,18 @@ TEST(AccountSample, CountsAWrapWithinOneLink) {
     // Four CRC counters of 50 each, but only 20 seconds passed.
     EXPECT_DOUBLE_EQ(t.quarters.erroredSeconds, 20.0);
     EXPECT_TRUE(t.events.empty());
+}
+
+TEST(AccountSample, SecondsWithErrorsCountTheCrcErrorsOfEitherEnd) {
+    Sample before = sample(9, 10, 100);
+    Sample after = sample(9, 40, 130);
+    after.counters[0] = 5000; // near end fast FEC: corrected, no errored second
+    after.counters[4] = 2;    // near end interleaved CRC
+    after.counters[7] = 1;    // far end fast CRC
+    after.counters[11] = 9;   // far end interleaved HEC
+    const Totals t = run({before, after});
+    EXPECT_DOUBLE_EQ(t.quarters.erroredSeconds, 3.0);
+    EXPECT_EQ(t.quarters.counterDeltas[0], 5000u);
 }
 
 TEST(AccountSample, ABinThatSpansARetrainCountsTheRestartAndOnlyTheTimeUp) {
@@ -103,6 +141,17 @@ TEST(AccountSample, ABinThatSpansARetrainCountsTheRestartAndOnlyTheTimeUp) {
     EXPECT_EQ(t.events[0].previous, 9);
     EXPECT_EQ(t.events[1].kind, EventKind::Retrain);
     EXPECT_EQ(t.events[3].code, 9);
+}
+
+TEST(AccountSample, ACounterThatWrapsAcrossARetrainOfAModemThatCountsOnIsAWrap) {
+    Sample before = sample(9, 10, 100, 600);
+    before.counters[0] = 65500;
+    Sample after = sample(9, 40, 5, 640);
+    after.counters[0] = 30;
+    const Totals t = run({before, sample(7, 20, 0), after});
+    EXPECT_EQ(t.quarters.retrains, 1);
+    EXPECT_EQ(t.quarters.counterDeltas[0], 66u);
+    EXPECT_EQ(t.quarters.counterDeltas[1], 40u);
 }
 
 TEST(AccountSample, AStopAndStartThatKeepsTheCountersIsNoRetrain) {
