@@ -4,7 +4,9 @@
 #include "ChartRenderer.h"
 #include "viewer/model/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +43,42 @@ std::vector<std::string_view> markerNames(const HistoryTexts& texts) {
 int columnX(const HistoryData& data, int column, const Rect& plot) {
     // The middle of the column.
     return plot.left + (plot.right - plot.left) * (2 * column + 1) / (2 * data.columns);
+}
+
+// The markers of each kind as vertical lines through the plot; a failure
+// comes with the retrain it caused, so its line covers only the upper half
+// of the retrain's and both show. A kind so frequent that its lines would
+// cover the plot (a line retraining every few minutes) is drawn as short
+// ticks instead: retrains rising from the time axis, failures and gaps
+// hanging from the top, so the series stay readable between them.
+void drawMarkers(Canvas& canvas, const HistoryData& data, const Rect& plot, bool printing) {
+    constexpr int kMinimumSpacing = 6; // device units per marker
+    const int width = std::abs(plot.right - plot.left);
+    const int band = (plot.bottom - plot.top) / 6;
+    for (const history::EventKind kind : kMarkerKinds) {
+        const long count =
+            std::count_if(data.markers.begin(), data.markers.end(),
+                          [kind](const history::Event& event) { return event.kind == kind; });
+        const bool dense = count * kMinimumSpacing > width;
+        int from = plot.top;
+        int to = plot.bottom;
+        if (dense) {
+            if (kind == history::EventKind::Retrain) {
+                from = plot.bottom - band;
+            } else {
+                to = plot.top + band;
+            }
+        } else if (kind == history::EventKind::Failure) {
+            to = (plot.top + plot.bottom) / 2;
+        }
+        const Pen pen{markerColor(kind, printing), 1};
+        for (const history::Event& event : data.markers) {
+            if (event.kind == kind) {
+                const int x = historyTimeX(data, event.time, plot.left, plot.right);
+                canvas.line({x, from}, {x, to}, pen);
+            }
+        }
+    }
 }
 
 std::string axisLabel(double value, double step) {
@@ -171,19 +209,7 @@ void drawHistoryChart(Canvas& canvas, const HistoryData& data, int chart, const 
     }
 
     canvas.setClip(plot);
-    // A failure comes with the retrain it caused: its line covers the upper
-    // half of the retrain's, so both show.
-    for (const history::EventKind kind : kMarkerKinds) {
-        for (const history::Event& event : data.markers) {
-            if (event.kind != kind) {
-                continue;
-            }
-            const int x = historyTimeX(data, event.time, plot.left, plot.right);
-            const int bottom =
-                kind == history::EventKind::Failure ? (plot.top + plot.bottom) / 2 : plot.bottom;
-            canvas.line({x, plot.top}, {x, bottom}, Pen{markerColor(kind, printing), 1});
-        }
-    }
+    drawMarkers(canvas, data, plot, printing);
     for (std::size_t direction = 0; direction < 2; ++direction) {
         const Pen pen{palette.series[direction], palette.seriesPenWidth};
         if (content.kind == HistoryChartKind::Errors) {

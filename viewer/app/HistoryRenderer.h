@@ -3,7 +3,8 @@
 // The history window's drawing, for the screen and the printed page alike:
 // four charts one above the other (margin, attenuation, bit rate, CRC errors),
 // each downstream and upstream over the range's time axis, with the retrains,
-// failures and recorder gaps marked as vertical lines. It lays each chart out
+// failures and recorder gaps marked as vertical lines (as short ticks on the
+// time axis when a kind is so frequent that its lines would cover the plot). It lays each chart out
 // with the snapshot charts' ChartGeometry and paints on any Canvas in their
 // palette.
 
