@@ -2,7 +2,9 @@
 
 #include "CChartApp.h"
 #include "CMainFrame.h"
+#include "CHistoryView.h"
 #include "CommandIcons.h"
+#include "HistoryCommand.h"
 #include "platform/PlatformInfo.h"
 #include "platform/SingleInstance.h"
 #include "platform/settings/RegFileSettingsStore.h"
@@ -140,7 +142,7 @@ int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     QApplication::processEvents();
 
     if (command.kind == Kind::History) {
-        frame.openHistoryWindow(file);
+        frame.openHistoryWindow(file)->showRange(historyRangeNamed(command.historyRange));
         return application.exec();
     }
     QStringList files;

@@ -2,6 +2,7 @@
 #include "CChartView.h"
 #include "CMyView.h"
 #include "CReportView.h"
+#include "DrawingApplication.h"
 #include "LineScope.h"
 #include "QPainterCanvas.h"
 
@@ -36,19 +37,6 @@ bool endsWith(const std::string& text, const std::string& suffix) {
     return true;
 }
 
-// A QApplication for drawing, on the offscreen platform unless another is asked for.
-std::unique_ptr<QApplication> makeDrawingApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    // Drawing into files needs no display, even where there is one.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "linescope";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
 bool renderCharts(const QString& out, const CChartView& load, const CChartView& power) {
     QImage image(kChartImageWidth, 2 * kChartImageHeight, QImage::Format_RGB32);
     image.fill(QApplication::palette().color(QPalette::Window));
@@ -77,6 +65,18 @@ bool renderPages(const QString& out, CChartDoc& document) {
 }
 
 } // namespace
+
+std::unique_ptr<QApplication> makeDrawingApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    // Drawing into files needs no display, even where there is one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "linescope";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 int renderDocument(const std::string& out, const std::string& chtFile) {
     const bool pdf = endsWith(out, ".pdf");

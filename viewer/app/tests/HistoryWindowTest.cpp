@@ -208,13 +208,43 @@ TEST_F(HistoryWindow, TheMainWindowOpensItAndOffersPrintAndCopy) {
     EXPECT_EQ(frame.activeHistoryView(), nullptr);
 }
 
-TEST(HistoryCommandLine, TakesAtMostOneDatabase) {
-    EXPECT_EQ(parseCommandLine({"--history"}).kind, CommandLine::Kind::History);
-    const CommandLine one = parseCommandLine({"--history", "line.sqlite"});
-    EXPECT_EQ(one.kind, CommandLine::Kind::History);
-    EXPECT_EQ(one.file(), "line.sqlite");
-    EXPECT_TRUE(one.needsWindows());
-    EXPECT_EQ(parseCommandLine({"--history", "a", "b"}).kind, CommandLine::Kind::BadUsage);
+TEST(HistoryCommandLine, ReadsTheDatabaseTheRangeAndTheOutput) {
+    using Kind = CommandLine::Kind;
+    const struct {
+        std::vector<std::string> arguments;
+        Kind kind;
+        std::string file, range, output;
+        bool table;
+    } cases[] = {
+        {{"--history"}, Kind::History, "", "day", "", false},
+        {{"--history", "line.sqlite"}, Kind::History, "line.sqlite", "day", "", false},
+        {{"--history", "--range", "week", "a.sqlite", "--render", "w.pdf"},
+         Kind::History,
+         "a.sqlite",
+         "week",
+         "w.pdf",
+         false},
+        {{"--history", "--range", "month", "--table"}, Kind::History, "", "month", "", true},
+        {{"--history", "a", "b"}, Kind::BadUsage, "", "", "", false},
+        {{"--history", "--range", "year"}, Kind::BadUsage, "", "", "", false},
+        {{"--history", "--range"}, Kind::BadUsage, "", "", "", false},
+        {{"--history", "--render", "a.png", "--table"}, Kind::BadUsage, "", "", "", false},
+        {{"--history", "--bogus"}, Kind::BadUsage, "", "", "", false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = parseCommandLine(c.arguments);
+        const std::string shown = c.arguments.back();
+        ASSERT_EQ(command.kind, c.kind) << shown;
+        if (c.kind != Kind::History) {
+            continue;
+        }
+        EXPECT_EQ(command.file(), c.file) << shown;
+        EXPECT_EQ(command.historyRange, c.range) << shown;
+        EXPECT_EQ(command.output, c.output) << shown;
+        EXPECT_EQ(command.historyTable, c.table) << shown;
+        // Only the window needs a display.
+        EXPECT_EQ(command.needsWindows(), c.output.empty() && !c.table) << shown;
+    }
 }
 
 } // namespace
