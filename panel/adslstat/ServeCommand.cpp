@@ -127,11 +127,16 @@ int serveMain(const std::vector<std::string>& arguments) {
     if (!loadModemLibrary(library)) {
         return 1;
     }
-    AdslstatReport report(useIsdnSetting(), installedPackage());
+    const std::int32_t useIsdn = useIsdnSetting();
+    const linkpanel::PackageInfo package = installedPackage();
     std::mutex readingLock; // one reading of the line at a time
 
     httplib::Server server;
     server.Get("/metrics", [&](const httplib::Request&, httplib::Response& response) {
+        // Every scrape is a reading of its own, as adslstat metrics is: a
+        // report kept between scrapes would keep the bit rates of a link that
+        // retrained unseen between two of them.
+        AdslstatReport report(useIsdn, package);
         const std::lock_guard lock(readingLock);
         report.read(library);
         response.set_content(report.metrics(), kMetricsType);

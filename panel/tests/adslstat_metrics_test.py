@@ -142,8 +142,11 @@ for refused in ("example.org:9100", "127.0.0.1:70000", "::1:9100", "[::1]"):
     check(result.returncode == 2 and "adslstat serve:" in result.stderr,
           f"--listen {refused}: exit {result.returncode}, {result.stderr!r}")
 
-# The server on a free loopback port.
-server = subprocess.Popen([adslstat, "serve", "--listen", "127.0.0.1:0"], env=env,
+# The server on a free loopback port, on a copy of the line that changes.
+line = work + "/line.ini"
+shutil.copyfile(scenario, line)
+server = subprocess.Popen([adslstat, "serve", "--listen", "127.0.0.1:0"],
+                          env=dict(env, RIREDUR_SCENARIO=line),
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 try:
     banner = server.stdout.readline()
@@ -157,6 +160,14 @@ try:
                   f"content type {response.headers['Content-Type']}")
         check(served == metrics.stdout, "/metrics serves another text than adslstat metrics")
         promtool_check(served, "/metrics")
+        # The link retrains unseen between two scrapes and comes up faster:
+        # the next scrape reads the new rate.
+        with open(line, "a") as f:
+            f.write("selector.8=1027\n")  # 10000 kbps, near end interleaved
+        with urllib.request.urlopen(url, timeout=10) as response:
+            again = samples(response.read().decode())
+        rate = key("adsl_bit_rate_kbps", direction="down", channel="interleaved")
+        check(again.get(rate) == "10000", f"the rate after the retrain: {again.get(rate)}")
         try:
             urllib.request.urlopen(url.replace("/metrics", "/other"), timeout=10)
             check(False, "/other answered")
