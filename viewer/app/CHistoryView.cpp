@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kTenthMillimetresPerInch = 254.0;
 constexpr int kRefreshMillis = 60 * 1000;
+constexpr Millis kContextMillis = 10 * 60 * 1000;
 
 // The area the charts are painted in.
 class HistoryCanvas : public QWidget {
@@ -116,7 +117,9 @@ void CHistoryView::readHistory() {
         }
         until = historyRangeEnd(range_, latest);
         const Millis since = until - historyLayout(range_).length;
-        samples = store.readSamples(since, until);
+        // A few minutes before the range too: the first errors in it are
+        // counted from the sample before.
+        samples = store.readSamples(since - kContextMillis, until);
         quarters = store.readBins(history::BinSize::Quarter, since, until);
         events = store.readEvents(since, until);
     } catch (const history::HistoryError& error) {
