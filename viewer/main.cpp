@@ -4,6 +4,7 @@
 // the windows.
 
 #include "platform/files/FileSystem.h"
+#include "viewer/app/HistoryCommand.h"
 #include "viewer/app/LineScope.h"
 #include "viewer/model/CommandLine.h"
 #include "viewer/model/HeadlessCommand.h"
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
     case Kind::Open:
     case Kind::Print:
     case Kind::PrintTo:
+    case Kind::History:
+        if (!command.needsWindows()) {
+            return viewer::runHistoryCommand(command);
+        }
+        return viewer::runLineScopeWindows(argc, argv, command);
     case Kind::Screenshot:
         return viewer::runLineScopeWindows(argc, argv, command);
     }

@@ -40,4 +40,13 @@ std::string AdslstatReport::json() const {
     return root.str() + "\n";
 }
 
+std::string AdslstatReport::metrics() const {
+    MetricsText metrics;
+    status_.addMetrics(metrics);
+    for (const auto& page : pages_) {
+        page->addMetrics(metrics);
+    }
+    return metrics.str();
+}
+
 } // namespace adslstat

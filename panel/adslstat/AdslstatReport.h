@@ -14,7 +14,8 @@ namespace adslstat {
 // One reading of everything the panel's pages show: the Status section polls
 // the line state, then every other page's section reads for that state, in
 // the order of the sheet. The sections keep what they read, so the report
-// prints it as text or JSON; --watch reads the same report again.
+// prints it as text, JSON or metrics; --watch and the metrics server read the
+// same report again.
 class AdslstatReport {
 public:
     // The package block shows `package`: the built-in texts unless given.
@@ -24,6 +25,8 @@ public:
     void read(modem::ModemLibrary& modem);
     std::string text() const;
     std::string json() const;
+    // The text exposition format of monitoring stacks: the values of json().
+    std::string metrics() const;
 
     std::int32_t lineState() const { return status_.lineState(); }
 

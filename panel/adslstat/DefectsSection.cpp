@@ -70,4 +70,20 @@ void DefectsSection::addJson(linkpanel::JsonObject& root) const {
     root.object("defects", defects);
 }
 
+void DefectsSection::addMetrics(MetricsText& metrics) const {
+    const auto add = [&](int id, const char* direction) {
+        metrics.add("adsl_defect", MetricsText::Type::Gauge,
+                    "1 while the defect is detected: direction down by this modem (near end), "
+                    "up by the far end; all 0 while the line is not in showtime.",
+                    {{"direction", direction}, {"defect", linkpanel::findDefectBox(id)->name}},
+                    linkpanel::fieldChecked(fields_, id) ? "1" : "0");
+    };
+    for (const int id : kNearBoxes) {
+        add(id, "down");
+    }
+    for (const int id : kFarBoxes) {
+        add(id, "up");
+    }
+}
+
 } // namespace adslstat

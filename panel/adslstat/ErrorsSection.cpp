@@ -12,18 +12,48 @@ struct CounterRow {
     const char* label;
     int nearEnd;
     int farEnd;
+    const char* metric; // for monitoring stacks
+    const char* help;
 };
 
+constexpr const char* kFecHelp = "Forward error corrections";
+constexpr const char* kCrcHelp = "Cyclic redundancy check errors";
+constexpr const char* kHecHelp = "ATM cell header errors";
+
 constexpr CounterRow kFastRows[] = {
-    {"Forward Error Correction (FEC):", kNearFecFast, kFarFecFast},
-    {"Cyclic redundancy Check (CRC):", kNearCrcFast, kFarCrcFast},
-    {"Cell Header Error Check (HEC):", kNearHecFast, kFarHecFast},
+    {"Forward Error Correction (FEC):", kNearFecFast, kFarFecFast, "adsl_fec_errors_total",
+     kFecHelp},
+    {"Cyclic redundancy Check (CRC):", kNearCrcFast, kFarCrcFast, "adsl_crc_errors_total",
+     kCrcHelp},
+    {"Cell Header Error Check (HEC):", kNearHecFast, kFarHecFast, "adsl_hec_errors_total",
+     kHecHelp},
 };
 constexpr CounterRow kInterleavedRows[] = {
-    {"Forward Error Correction (FEC):", kNearFecInterleaved, kFarFecInterleaved},
-    {"Cyclic redundancy Check (CRC):", kNearCrcInterleaved, kFarCrcInterleaved},
-    {"Cell Header Error Check (HEC):", kNearHecInterleaved, kFarHecInterleaved},
+    {"Forward Error Correction (FEC):", kNearFecInterleaved, kFarFecInterleaved,
+     "adsl_fec_errors_total", kFecHelp},
+    {"Cyclic redundancy Check (CRC):", kNearCrcInterleaved, kFarCrcInterleaved,
+     "adsl_crc_errors_total", kCrcHelp},
+    {"Cell Header Error Check (HEC):", kNearHecInterleaved, kFarHecInterleaved,
+     "adsl_hec_errors_total", kHecHelp},
 };
+
+void addCounterRows(MetricsText& metrics, const linkpanel::PageFields& fields,
+                    const CounterRow (&rows)[3], const char* channel) {
+    for (const CounterRow& row : rows) {
+        // The near end counts what it receives (downstream), the far end
+        // what it reports (upstream).
+        const std::string help = std::string(row.help) +
+                                 " of the modem: 16-bit counters that wrap from 65535 to 0 "
+                                 "and start again from 0 at every retrain; 0 while the line "
+                                 "is not in showtime.";
+        metrics.add(row.metric, MetricsText::Type::Counter, help,
+                    {{"direction", "down"}, {"channel", channel}},
+                    linkpanel::fieldText(fields, row.nearEnd));
+        metrics.add(row.metric, MetricsText::Type::Counter, help,
+                    {{"direction", "up"}, {"channel", channel}},
+                    linkpanel::fieldText(fields, row.farEnd));
+    }
+}
 
 } // namespace
 
@@ -52,6 +82,11 @@ void ErrorsSection::addJson(linkpanel::JsonObject& root) const {
         counters.unum(field.name, model_.counters().*field.counter);
     }
     root.object("errorCounters", counters);
+}
+
+void ErrorsSection::addMetrics(MetricsText& metrics) const {
+    addCounterRows(metrics, fields_, kFastRows, "fast");
+    addCounterRows(metrics, fields_, kInterleavedRows, "interleaved");
 }
 
 } // namespace adslstat

@@ -14,15 +14,16 @@ using linkpanel::fieldText;
 
 struct FarEndRow {
     const char* label;
-    const char* name; // in JSON
+    const char* name;        // in JSON
+    const char* metricLabel; // for monitoring stacks
     int control;
 };
 
 constexpr FarEndRow kFarEndRows[] = {
-    {"Vendor Code:", "vendorCode", kVendorCode},
-    {"Vendor Country Code:", "vendorCountryCode", kVendorCountryCode},
-    {"ITU Revision Number:", "ituRevisionNumber", kItuRevision},
-    {"Vendor Specific Info:", "vendorSpecificInfo", kVendorSpecific},
+    {"Vendor Code:", "vendorCode", "vendor_code", kVendorCode},
+    {"Vendor Country Code:", "vendorCountryCode", "vendor_country_code", kVendorCountryCode},
+    {"ITU Revision Number:", "ituRevisionNumber", "itu_revision_number", kItuRevision},
+    {"Vendor Specific Info:", "vendorSpecificInfo", "vendor_specific_info", kVendorSpecific},
 };
 
 // The companion library's string 60 beside the applet of a build tree, or in
@@ -86,6 +87,22 @@ void InformationSection::addJson(linkpanel::JsonObject& root) const {
     root.object("package", package)
         .str("firmwareVersion", fieldText(shown_.shown(), kFirmwareVersion))
         .object("farEndIdentity", farEnd);
+}
+
+void InformationSection::addMetrics(MetricsText& metrics) const {
+    std::vector<MetricLabel> identity;
+    for (const FarEndRow& row : kFarEndRows) {
+        identity.emplace_back(row.metricLabel, fieldText(shown_.shown(), row.control));
+    }
+    metrics.add("adsl_modem_info", MetricsText::Type::Gauge,
+                "The installed package and the modem's firmware version.",
+                {{"package_name", package_.name},
+                 {"package_version", package_.version},
+                 {"firmware_version", fieldText(shown_.shown(), kFirmwareVersion)}},
+                "1");
+    metrics.add("adsl_far_end_info", MetricsText::Type::Gauge,
+                "Identification of the far-end modem; empty while the line is not in showtime.",
+                std::move(identity), "1");
 }
 
 } // namespace adslstat

@@ -11,17 +11,30 @@ using linkpanel::fieldText;
 
 struct LineRow {
     const char* label;
-    const char* name; // in JSON
+    const char* name;   // in JSON
+    const char* metric; // for monitoring stacks, with its unit
+    const char* help;
     int downstream;
     int upstream;
 };
 
 constexpr LineRow kRows[] = {
-    {"Capacity Occupation (%):", "capacityOccupation", kDownCapacity, kUpCapacity},
-    {"Noise Margin (dB):", "noiseMargin", kDownMargin, kUpMargin},
-    {"Attenuation (dB):", "attenuation", kDownAttenuation, kUpAttenuation},
-    {"Output Power (dBm):", "outputPower", kDownPower, kUpPower},
+    {"Capacity Occupation (%):", "capacityOccupation", "adsl_capacity_occupation_percent",
+     "Capacity occupation of the direction.", kDownCapacity, kUpCapacity},
+    {"Noise Margin (dB):", "noiseMargin", "adsl_noise_margin_db", "Noise margin of the direction.",
+     kDownMargin, kUpMargin},
+    {"Attenuation (dB):", "attenuation", "adsl_attenuation_db", "Attenuation of the direction.",
+     kDownAttenuation, kUpAttenuation},
+    {"Output Power (dBm):", "outputPower", "adsl_output_power_dbm",
+     "Output power of the transmitter of the direction.", kDownPower, kUpPower},
 };
+
+constexpr const char* kZeroOutsideShowtime = " 0 while the line is not in showtime.";
+
+// A label's value for a text that is blank where there is nothing to show.
+std::string labelText(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+}
 
 } // namespace
 
@@ -59,6 +72,26 @@ void LineSection::addJson(linkpanel::JsonObject& root) const {
         .object("downstream", downstream)
         .object("upstream", upstream);
     root.object("line", line);
+}
+
+void LineSection::addMetrics(MetricsText& metrics) const {
+    using Type = MetricsText::Type;
+    metrics.add("adsl_line_info", Type::Gauge,
+                "The line's modulation and the subscriber line the package is set up for.",
+                {{"modulation", labelText(fieldText(fields_, kModulation))},
+                 {"subscriber_line", linkpanel::subscriberLineText(useIsdn_)}},
+                "1");
+    metrics.add("adsl_modulation", Type::Gauge,
+                "Modulation code of the line: 1 ANSI, 2 G.dmt, 8 G.Lite, 256 ETSI, 512 G.dmt "
+                "Annex B.",
+                {}, std::to_string(model_.nearEnd().modulation));
+    for (const LineRow& row : kRows) {
+        const std::string help = std::string(row.help) + kZeroOutsideShowtime;
+        metrics.add(row.metric, Type::Gauge, help, {{"direction", "down"}},
+                    fieldText(fields_, row.downstream));
+        metrics.add(row.metric, Type::Gauge, help, {{"direction", "up"}},
+                    fieldText(fields_, row.upstream));
+    }
 }
 
 } // namespace adslstat

@@ -16,6 +16,7 @@ public:
     void read(modem::ModemLibrary& modem, const linkpanel::RefreshContext& context) override;
     void appendText(std::string& out) const override;
     void addJson(linkpanel::JsonObject& root) const override;
+    void addMetrics(MetricsText& metrics) const override;
 
 private:
     std::int32_t useIsdn_;

@@ -1,8 +1,11 @@
 #include "panel/adslstat/AdslstatReport.h"
 
+#include "panel/adslstat/MetricsText.h"
+#include "panel/adslstat/ServeCommand.h"
 #include "panel/modem/testing/ScriptedModemLibrary.h"
 
 #include <algorithm>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,148 @@ TEST(AdslstatReport, JsonEscapesTexts) {
     report.read(fake);
     const std::string json = report.json();
     EXPECT_TRUE(contains(json, "\"firmwareVersion\": \"a\\\"b\\\\c\\u0001\"")) << json;
+}
+
+// The metrics carry the values the JSON and the pages show, as numbers with
+// a decimal point in every locale.
+class AdslstatMetrics : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        previous_ = std::setlocale(LC_ALL, nullptr);
+        if (std::setlocale(LC_ALL, GetParam()) == nullptr) {
+            GTEST_SKIP() << "locale " << GetParam() << " is not installed";
+        }
+    }
+    void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
+
+private:
+    std::string previous_;
+};
+
+TEST_P(AdslstatMetrics, ShowtimeSamplesCarryTheReadingsValues) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    AdslstatReport report(1);
+    report.read(fake);
+    const std::string metrics = report.metrics();
+
+    for (const char* sample : {
+             "adsl_line_state 9\n",
+             "adsl_remote_report 4\n",
+             "adsl_last_failure_code -1\n",
+             "adsl_showtime_seconds_total 3661\n",
+             "adsl_modulation 2\n",
+             "adsl_line_info{modulation=\"G.dmt\",subscriber_line=\"ISDN\"} 1\n",
+             "adsl_capacity_occupation_percent{direction=\"down\"} 87\n",
+             "adsl_capacity_occupation_percent{direction=\"up\"} 40\n",
+             "adsl_noise_margin_db{direction=\"down\"} -1.50\n",
+             "adsl_noise_margin_db{direction=\"up\"} 6.50\n",
+             "adsl_attenuation_db{direction=\"down\"} 127.50\n",
+             // The output powers cross over, as on the Line page.
+             "adsl_output_power_dbm{direction=\"down\"} -5.00\n",
+             "adsl_output_power_dbm{direction=\"up\"} 12.00\n",
+             "adsl_fec_errors_total{direction=\"down\",channel=\"fast\"} 65535\n",
+             "adsl_fec_errors_total{direction=\"down\",channel=\"interleaved\"} 2\n",
+             "adsl_crc_errors_total{direction=\"down\",channel=\"fast\"} 3\n",
+             "adsl_crc_errors_total{direction=\"up\",channel=\"fast\"} 0\n",
+             "adsl_defect{direction=\"down\",defect=\"lossOfCellDelineation\"} 1\n",
+             "adsl_defect{direction=\"down\",defect=\"lossOfMargin\"} 0\n",
+             "adsl_defect{direction=\"up\",defect=\"dyingGasp\"} 1\n",
+             "firmware_version=\"4.2\"} 1\n",
+             "adsl_far_end_info{vendor_code=\"ABCD\",vendor_country_code=\"61\"",
+         }) {
+        EXPECT_TRUE(contains(metrics, sample)) << sample << "\nin\n" << metrics;
+    }
+    EXPECT_TRUE(contains(metrics, "# TYPE adsl_fec_errors_total counter\n"));
+    EXPECT_TRUE(contains(metrics, "# TYPE adsl_noise_margin_db gauge\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, AdslstatMetrics, ::testing::Values("C", "de_DE.UTF-8"));
+
+TEST(AdslstatMetricsNoModem, ShowsTheSubstituteAndZeros) {
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    fake.setStateInfo(stateInfo(9), -1);
+    AdslstatReport report(0);
+    report.read(fake);
+    const std::string metrics = report.metrics();
+    EXPECT_TRUE(contains(metrics, "adsl_line_state -1\n")) << metrics;
+    EXPECT_TRUE(contains(metrics, "adsl_last_failure_code -5\n"));
+    EXPECT_TRUE(contains(metrics, "adsl_showtime_seconds_total 0\n"));
+    EXPECT_TRUE(contains(metrics, "adsl_noise_margin_db{direction=\"down\"} 0.00\n"));
+    EXPECT_TRUE(
+        contains(metrics, "adsl_fec_errors_total{direction=\"down\",channel=\"fast\"} 0\n"));
+    // A blank modulation is no modulation.
+    EXPECT_TRUE(contains(metrics, "adsl_line_info{modulation=\"\",subscriber_line=\"POTS\"} 1\n"));
+}
+
+TEST(MetricsText, OneHeaderPerFamilyAndEscapedTexts) {
+    MetricsText metrics;
+    metrics.add("a_total", MetricsText::Type::Counter, "first\nline \\ two", {{"x", "1"}}, "1");
+    metrics.add("b", MetricsText::Type::Gauge, "b", {}, "2.50");
+    metrics.add("a_total", MetricsText::Type::Counter, "ignored", {{"x", "q\"b\\s\nn"}}, "3");
+    EXPECT_EQ(metrics.str(), "# HELP a_total first\\nline \\\\ two\n"
+                             "# TYPE a_total counter\n"
+                             "a_total{x=\"1\"} 1\n"
+                             "a_total{x=\"q\\\"b\\\\s\\nn\"} 3\n"
+                             "# HELP b b\n"
+                             "# TYPE b gauge\n"
+                             "b 2.50\n");
+}
+
+TEST(MetricsText, TicksAreExactSeconds) {
+    const struct {
+        unsigned long long ticks;
+        const char* seconds;
+    } cases[] = {
+        {0, "0"},
+        {36'610'000'000ULL, "3661"},
+        {5'000'000, "0.5"},
+        {10'000'001, "1.0000001"},
+        {18'446'744'073'709'551'615ULL, "1844674407370.9551615"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ticksAsSeconds(c.ticks), c.seconds) << c.ticks;
+    }
+}
+
+TEST(ListenAddress, LoopbackUnlessAnAddressIsWrittenOut) {
+    const struct {
+        const char* text;
+        const char* host; // null: refused
+        int port;
+        bool loopback;
+    } cases[] = {
+        {"9100", "127.0.0.1", 9100, true},
+        {":9100", "127.0.0.1", 9100, true},
+        {"localhost:0", "127.0.0.1", 0, true},
+        {"127.0.0.2:80", "127.0.0.2", 80, true},
+        {"[::1]:9100", "::1", 9100, true},
+        {"0.0.0.0:9100", "0.0.0.0", 9100, false},
+        {"192.0.2.7:65535", "192.0.2.7", 65535, false},
+        {"[2001:db8::1]:9100", "2001:db8::1", 9100, false},
+        {"example.org:9100", nullptr, 0, false},
+        {"127.0.0.1:65536", nullptr, 0, false},
+        {"127.0.0.1:", nullptr, 0, false},
+        {"127.0.0.1:-1", nullptr, 0, false},
+        {"127.1:80", nullptr, 0, false},
+        {"::1:9100", nullptr, 0, false},
+        {"[::1]", nullptr, 0, false},
+        {"[localhost]:80", nullptr, 0, false},
+        {"", nullptr, 0, false},
+    };
+    for (const auto& c : cases) {
+        const ListenParse parsed = parseListenAddress(c.text);
+        if (c.host == nullptr) {
+            EXPECT_FALSE(parsed.address) << c.text;
+            EXPECT_FALSE(parsed.error.empty()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(parsed.address) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.address->host, c.host) << c.text;
+        EXPECT_EQ(parsed.address->port, c.port) << c.text;
+        EXPECT_EQ(parsed.address->loopback, c.loopback) << c.text;
+    }
 }
 
 } // namespace

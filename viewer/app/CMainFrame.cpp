@@ -3,11 +3,13 @@
 #include "CChartDoc.h"
 #include "CChartView.h"
 #include "CChildFrame.h"
+#include "CHistoryView.h"
 #include "CMyView.h"
 #include "CReportView.h"
 #include "CommandIcons.h"
 #include "KeyboardLocks.h"
 #include "StringTable.h"
+#include "panel/history/HistoryStore.h"
 #include "viewer/model/SnapshotComparison.h"
 
 #include <optional>
@@ -110,6 +112,12 @@ void CMainFrame::createActions() {
          QT_TR_NOOP("Take a new snapshot of the line")},
         {Command::Open, QT_TR_NOOP("&Open..."), QKeySequence::Open, IconFace::Open,
          QT_TR_NOOP("Open an existing document")},
+        {Command::History,
+         QT_TR_NOOP("&History..."),
+         {},
+         none,
+         QT_TR_NOOP("Show what the recorder kept of the line over the last hour, day, week or "
+                    "month")},
         {Command::Close,
          QT_TR_NOOP("&Close"),
          {},
@@ -211,6 +219,7 @@ void CMainFrame::createActions() {
 
     connect(action(Command::New), &QAction::triggered, this, &CMainFrame::fileNew);
     connect(action(Command::Open), &QAction::triggered, this, &CMainFrame::fileOpen);
+    connect(action(Command::History), &QAction::triggered, this, &CMainFrame::fileHistory);
     connect(action(Command::Close), &QAction::triggered, this, &CMainFrame::fileClose);
     connect(action(Command::Save), &QAction::triggered, this, &CMainFrame::fileSave);
     connect(action(Command::SaveAs), &QAction::triggered, this, &CMainFrame::fileSaveAs);
@@ -255,12 +264,14 @@ using Slot = CMainFrame::MenuEntry::Slot;
 using C = CMainFrame::Command;
 
 // The File menu of an empty frame, and of a frame with a document window.
-const std::vector<Entry> kEmptyFileMenu = {
-    C::New, C::Open, Slot::Separator, C::PrintSetup, Slot::RecentFiles, Slot::Separator, C::Exit};
+const std::vector<Entry> kEmptyFileMenu = {C::New,          C::Open,       C::History,
+                                           Slot::Separator, C::PrintSetup, Slot::RecentFiles,
+                                           Slot::Separator, C::Exit};
 const std::vector<Entry> kDocumentFileMenu = {
-    C::New,          C::Open,         C::Close,          C::Save,         C::SaveAs,
-    C::CompareWith,  Slot::Separator, C::Print,          C::PrintPreview, C::PrintSetup,
-    Slot::Separator, C::Send,         Slot::RecentFiles, Slot::Separator, C::Exit};
+    C::New,          C::Open,         C::History,      C::Close,        C::Save,
+    C::SaveAs,       C::CompareWith,  Slot::Separator, C::Print,        C::PrintPreview,
+    C::PrintSetup,   Slot::Separator, C::Send,         Slot::RecentFiles, Slot::Separator,
+    C::Exit};
 const std::vector<Entry> kToolBar = {C::New,   C::NewReportWindow, C::Open, C::Close,
                                      C::Save,  Slot::Separator,    C::Copy, Slot::Separator,
                                      C::Print, Slot::Separator,    C::About};
@@ -587,7 +598,33 @@ void CMainFrame::fileOpen() {
     }
 }
 
+void CMainFrame::fileHistory() {
+    openHistoryWindow(QString());
+}
+
+CHistoryView* CMainFrame::openHistoryWindow(const QString& database) {
+    const QString path =
+        database.isEmpty() ? QString::fromStdString(history::defaultHistoryPath()) : database;
+    auto* view = new CHistoryView(path);
+    CChildFrame* frame = addWindow(view);
+    connect(view, &CHistoryView::titleChanged, this, &CMainFrame::updateCommands);
+    frame->setWindowTitle(view->windowTitleText());
+    const QSize area = mdiArea_->viewport()->size();
+    frame->setGeometry(0, 0, std::max(640, area.width()), std::max(560, area.height()));
+    updateCommands();
+    return view;
+}
+
+CHistoryView* CMainFrame::activeHistoryView() const {
+    QMdiSubWindow* window = mdiArea_->activeSubWindow();
+    return window != nullptr ? qobject_cast<CHistoryView*>(window->widget()) : nullptr;
+}
+
 void CMainFrame::fileClose() {
+    if (activeHistoryView() != nullptr) {
+        mdiArea_->activeSubWindow()->close();
+        return;
+    }
     CChartDoc* document = activeDocument();
     if (document == nullptr) {
         return;
@@ -641,6 +678,14 @@ bool CMainFrame::fileSaveAs() {
 }
 
 void CMainFrame::filePrint() {
+    if (CHistoryView* history = activeHistoryView()) {
+        QPrintDialog dialog(&printer_, this);
+        dialog.setMinMax(1, 1);
+        if (dialog.exec() == QDialog::Accepted && !history->print(printer_)) {
+            showMessage(tr("The document could not be printed."));
+        }
+        return;
+    }
     CChartDoc* document = activeDocument();
     if (document == nullptr) {
         return;
@@ -671,6 +716,15 @@ void CMainFrame::forgetPageRange() {
 }
 
 void CMainFrame::filePrintPreview() {
+    if (CHistoryView* history = activeHistoryView()) {
+        QPrintPreviewDialog preview(&printer_, this);
+        preview.setWindowTitle(tr("Print Preview - %1").arg(history->windowTitleText()));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [history](QPrinter* printer) { history->print(*printer); });
+        preview.resize(size() * 4 / 5);
+        preview.exec();
+        return;
+    }
     CChartDoc* document = activeDocument();
     if (document == nullptr) {
         return;
@@ -741,6 +795,8 @@ void CMainFrame::editCopy() {
         chart->copy();
     } else if (auto* report = qobject_cast<CReportView*>(window->widget())) {
         report->copy();
+    } else if (auto* history = qobject_cast<CHistoryView*>(window->widget())) {
+        history->copy();
     }
 }
 
@@ -814,26 +870,39 @@ void CMainFrame::about() {
 void CMainFrame::updateCommands() {
     CChartDoc* document = activeDocument();
     const bool hasDocument = document != nullptr;
+    CHistoryView* history = activeHistoryView();
+    const bool hasWindow = hasDocument || history != nullptr;
     // Commands that do not apply are greyed; the menus switch sets.
     for (Command command : documentCommands()) {
         action(command)->setEnabled(hasDocument);
     }
-    emptyFileMenu_->menuAction()->setVisible(!hasDocument);
-    documentFileMenu_->menuAction()->setVisible(hasDocument);
-    editMenu_->menuAction()->setVisible(hasDocument);
-    windowMenu_->menuAction()->setVisible(hasDocument);
+    // A history window closes, prints and copies; it is no file to save or send.
+    if (history != nullptr) {
+        for (Command command :
+             {Command::Close, Command::Print, Command::PrintPreview, Command::Copy}) {
+            action(command)->setEnabled(true);
+        }
+    }
+    emptyFileMenu_->menuAction()->setVisible(!hasWindow);
+    documentFileMenu_->menuAction()->setVisible(hasWindow);
+    editMenu_->menuAction()->setVisible(hasWindow);
+    windowMenu_->menuAction()->setVisible(hasWindow);
     // Comparing starts from a chart window of a document that holds data.
     QMdiSubWindow* active = mdiArea_->activeSubWindow();
     auto* chart = active != nullptr ? qobject_cast<CChartView*>(active->widget()) : nullptr;
     action(Command::CompareWith)
         ->setEnabled(chart != nullptr && chart->role() == CChartView::Role::Chart &&
-                     document->snapshot().isValid());
+                     document != nullptr && document->snapshot().isValid());
     action(Command::NewCarrierLoadWindow)
         ->setEnabled(hasDocument && document->carrierLoadView == nullptr);
     action(Command::NewPowerWindow)->setEnabled(hasDocument && document->powerView == nullptr);
     action(Command::NewReportWindow)->setEnabled(hasDocument && document->reportView == nullptr);
     const QString title = applicationTitle();
-    setWindowTitle(hasDocument ? title + QStringLiteral(" - ") + document->title() : title);
+    if (history != nullptr) {
+        setWindowTitle(title + QStringLiteral(" - ") + history->windowTitleText());
+    } else {
+        setWindowTitle(hasDocument ? title + QStringLiteral(" - ") + document->title() : title);
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

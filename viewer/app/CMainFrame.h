@@ -34,6 +34,7 @@ namespace viewer {
 
 class CChartDoc;
 class CChildFrame;
+class CHistoryView;
 
 // The application title in English; the windows show it in the user's
 // language (applicationTitle()).
@@ -46,6 +47,7 @@ public:
     enum class Command {
         New,
         Open,
+        History,
         Close,
         Save,
         SaveAs,
@@ -96,6 +98,11 @@ public:
     bool compareActiveDocumentWith(const QString& path);
 
     CChartDoc* activeDocument() const;
+    // Opens a window on the line history in `database` (the recorder's
+    // database of this user when empty).
+    CHistoryView* openHistoryWindow(const QString& database);
+    // The history window that is active, or null.
+    CHistoryView* activeHistoryView() const;
     QList<CChartDoc*> documents() const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(Command command) const;
@@ -114,6 +121,7 @@ public:
 public slots:
     void fileNew();
     void fileOpen();
+    void fileHistory();
     void fileClose();
     bool fileSave();
     bool fileSaveAs();

@@ -2,7 +2,9 @@
 
 #include "CChartApp.h"
 #include "CMainFrame.h"
+#include "CHistoryView.h"
 #include "CommandIcons.h"
+#include "HistoryCommand.h"
 #include "StringTable.h"
 #include "platform/PlatformInfo.h"
 #include "platform/SingleInstance.h"
@@ -105,7 +107,7 @@ int handOverFiles(const CommandLine& command) {
 
 int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     using Kind = CommandLine::Kind;
-    const bool interactive = command.kind == Kind::Open;
+    const bool interactive = command.kind == Kind::Open || command.kind == Kind::History;
     if (!interactive) {
         useOffscreenWithoutDisplay();
     }
@@ -170,6 +172,10 @@ int runLineScopeWindows(int argc, char** argv, const CommandLine& command) {
     frame.showMaximized();
     QApplication::processEvents();
 
+    if (command.kind == Kind::History) {
+        frame.openHistoryWindow(file)->showRange(historyRangeNamed(command.historyRange));
+        return application.exec();
+    }
     QStringList files;
     for (const std::string& name : command.files) {
         files << QString::fromLocal8Bit(name.c_str());

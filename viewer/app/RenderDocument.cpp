@@ -2,6 +2,7 @@
 #include "CChartView.h"
 #include "CMyView.h"
 #include "CReportView.h"
+#include "DrawingApplication.h"
 #include "LineScope.h"
 #include "QPainterCanvas.h"
 #include "viewer/model/ChtFile.h"
@@ -37,19 +38,6 @@ bool endsWith(const std::string& text, const std::string& suffix) {
         }
     }
     return true;
-}
-
-// A QApplication for drawing, on the offscreen platform unless another is asked for.
-std::unique_ptr<QApplication> makeDrawingApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    // Drawing into files needs no display, even where there is one.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "linescope";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
 }
 
 bool renderCharts(const QString& out, const CChartView& load, const CChartView& power) {
@@ -89,6 +77,18 @@ bool checkOutputName(const std::string& out) {
 }
 
 } // namespace
+
+std::unique_ptr<QApplication> makeDrawingApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    // Drawing into files needs no display, even where there is one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "linescope";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 int renderComparison(const std::string& out, const std::string& firstFile,
                      const std::string& secondFile) {

@@ -169,6 +169,34 @@ std::string parseScreenshot(Operands operands, CommandLine& command) {
     return {};
 }
 
+std::string parseHistory(Operands operands, CommandLine& command) {
+    command.kind = Kind::History;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const std::string& operand = operands[i];
+        const bool hasValue = i + 1 < operands.size();
+        if (operand == "--range" && hasValue) {
+            command.historyRange = operands[++i];
+            if (command.historyRange != "hour" && command.historyRange != "day" &&
+                command.historyRange != "week" && command.historyRange != "month") {
+                return "--range takes hour, day, week or month, not " + command.historyRange;
+            }
+        } else if (operand == "--render" && hasValue && command.output.empty()) {
+            command.output = operands[++i];
+        } else if (operand == "--table" && !command.historyTable) {
+            command.historyTable = true;
+        } else if (operand.starts_with("-") || !command.files.empty()) {
+            return "--history takes one database, --range hour|day|week|month and --render OUT "
+                   "or --table";
+        } else {
+            command.files.push_back(operand);
+        }
+    }
+    if (command.historyTable && !command.output.empty()) {
+        return "--history takes --render or --table, not both";
+    }
+    return {};
+}
+
 } // namespace
 
 const std::string& CommandLine::file() const {
@@ -183,6 +211,8 @@ bool CommandLine::needsWindows() const {
     case Kind::PrintTo:
     case Kind::Screenshot:
         return true;
+    case Kind::History:
+        return output.empty() && !historyTable;
     default:
         return false;
     }
@@ -225,6 +255,13 @@ const std::vector<CommandOption>& commandOptions() {
          "write the main window and each document window of FILE (or of a new\n"
          "      snapshot) as PNG files into DIR and end",
          parseScreenshot},
+        {{"--history"},
+         "[DB] [--range hour|day|week|month] [--render OUT.pdf|OUT.png | --table]",
+         "open the line history the recorder keeps (its database of this user,\n"
+         "      or DB) in its window, showing the last day or the range; --render\n"
+         "      writes its printed page (.pdf) or its charts (.png), --table prints\n"
+         "      what Copy puts on the clipboard",
+         parseHistory},
         {{"--help", "-h"}, "", "print this text and end", parseHelp},
         {{"--version"}, "", "print the program's version and end", parseVersion},
     };

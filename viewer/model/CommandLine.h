@@ -24,6 +24,7 @@ struct CommandLine {
         Print,      // --print FILE, /p FILE: print on the default printer and end
         PrintTo,    // --print-to PRINTER FILE, /pt FILE PRINTER [DRIVER [PORT]]
         Screenshot, // --screenshot DIR [FILE]
+        History,    // --history [DB] [--range R] [--render OUT | --table]
         BadUsage,   // an unknown option or an option with wrong operands
     };
 
@@ -34,6 +35,10 @@ struct CommandLine {
     std::string printer;            // the printer of PrintTo
     bool compare = false;           // Render: files are the two snapshots compared
     std::string usageError;         // what is wrong, for BadUsage
+    // History: the range shown ("hour", "day", "week" or "month"), and
+    // whether its table goes to standard output instead of a window.
+    std::string historyRange = "day";
+    bool historyTable = false;
 
     // The first document, or "" when there is none.
     const std::string& file() const;

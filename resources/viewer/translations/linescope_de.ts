@@ -259,6 +259,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>Show what the recorder kept of the line over the last hour, day, week or month</source>
+        <translation>Zeigen, was die Aufzeichnung von der Leitung in der letzten Stunde, am letzten Tag, in der letzten Woche oder im letzten Monat festgehalten hat</translation>
+    </message>
 </context>
 <context>
     <name>viewer::StringTable</name>
@@ -361,6 +369,129 @@
     <message>
         <source>%1 holds no line data, so it cannot be compared with %2.</source>
         <translation>%1 enthält keine Leitungsdaten und kann daher nicht mit %2 verglichen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CHistoryView</name>
+    <message>
+        <source>Show:</source>
+        <translation>Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Last &amp;hour</source>
+        <translation>Letzte &amp;Stunde</translation>
+    </message>
+    <message>
+        <source>Last &amp;day</source>
+        <translation>Letzter &amp;Tag</translation>
+    </message>
+    <message>
+        <source>Last &amp;week</source>
+        <translation>Letzte &amp;Woche</translation>
+    </message>
+    <message>
+        <source>Last &amp;month</source>
+        <translation>Letzter &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Show the last hour of the line history</source>
+        <translation>Die letzte Stunde des Leitungsverlaufs zeigen</translation>
+    </message>
+    <message>
+        <source>Show the last day of the line history</source>
+        <translation>Den letzten Tag des Leitungsverlaufs zeigen</translation>
+    </message>
+    <message>
+        <source>Show the last week of the line history</source>
+        <translation>Die letzte Woche des Leitungsverlaufs zeigen</translation>
+    </message>
+    <message>
+        <source>Show the last month of the line history</source>
+        <translation>Den letzten Monat des Leitungsverlaufs zeigen</translation>
+    </message>
+    <message>
+        <source>What the line history holds for the range shown</source>
+        <translation>Was der Leitungsverlauf für den gezeigten Zeitraum enthält</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation>Letzte Stunde</translation>
+    </message>
+    <message>
+        <source>Last Day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Line History - %1</source>
+        <translation>Leitungsverlauf - %1</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet in %1: the recorder is started with &quot;adslstat record&quot;.</source>
+        <translation>Noch nichts aufgezeichnet in %1: Die Aufzeichnung startet mit „adslstat record“.</translation>
+    </message>
+    <message>
+        <source>The line history %1 cannot be read: %2</source>
+        <translation>Der Leitungsverlauf %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2; samples: %3, retrains: %4, failures: %5</source>
+        <translation>%1 bis %2; Messungen: %3, Neusynchronisationen: %4, Fehler: %5</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Noise margin (dB)</source>
+        <translation>Störabstandsreserve (dB)</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB)</source>
+        <translation>Dämpfung (dB)</translation>
+    </message>
+    <message>
+        <source>Bit rate (kbps)</source>
+        <translation>Bitrate (kbit/s)</translation>
+    </message>
+    <message>
+        <source>CRC errors</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+    <message>
+        <source>Retrain</source>
+        <translation>Neusynchronisation</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Recorder stopped</source>
+        <translation>Aufzeichnung angehalten</translation>
+    </message>
+    <message>
+        <source>Nothing recorded in this range</source>
+        <translation>In diesem Zeitraum nichts aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Line history charts</source>
+        <translation>Diagramme des Leitungsverlaufs</translation>
     </message>
 </context>
 </TS>

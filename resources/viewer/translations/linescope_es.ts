@@ -259,6 +259,14 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+    <message>
+        <source>Show what the recorder kept of the line over the last hour, day, week or month</source>
+        <translation>Mostrar lo que el registrador guardó de la línea en la última hora, día, semana o mes</translation>
+    </message>
 </context>
 <context>
     <name>viewer::StringTable</name>
@@ -361,6 +369,129 @@
     <message>
         <source>%1 holds no line data, so it cannot be compared with %2.</source>
         <translation>%1 no contiene datos de línea, así que no se puede comparar con %2.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CHistoryView</name>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Last &amp;hour</source>
+        <translation>Última &amp;hora</translation>
+    </message>
+    <message>
+        <source>Last &amp;day</source>
+        <translation>Último &amp;día</translation>
+    </message>
+    <message>
+        <source>Last &amp;week</source>
+        <translation>Última &amp;semana</translation>
+    </message>
+    <message>
+        <source>Last &amp;month</source>
+        <translation>Último &amp;mes</translation>
+    </message>
+    <message>
+        <source>Show the last hour of the line history</source>
+        <translation>Mostrar la última hora del historial de la línea</translation>
+    </message>
+    <message>
+        <source>Show the last day of the line history</source>
+        <translation>Mostrar el último día del historial de la línea</translation>
+    </message>
+    <message>
+        <source>Show the last week of the line history</source>
+        <translation>Mostrar la última semana del historial de la línea</translation>
+    </message>
+    <message>
+        <source>Show the last month of the line history</source>
+        <translation>Mostrar el último mes del historial de la línea</translation>
+    </message>
+    <message>
+        <source>What the line history holds for the range shown</source>
+        <translation>Lo que contiene el historial de la línea para el periodo mostrado</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation>Última hora</translation>
+    </message>
+    <message>
+        <source>Last Day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Última semana</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Último mes</translation>
+    </message>
+    <message>
+        <source>Line History - %1</source>
+        <translation>Historial de la línea - %1</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet in %1: the recorder is started with &quot;adslstat record&quot;.</source>
+        <translation>Aún no hay nada registrado en %1: el registrador se inicia con «adslstat record».</translation>
+    </message>
+    <message>
+        <source>The line history %1 cannot be read: %2</source>
+        <translation>No se puede leer el historial de la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2; samples: %3, retrains: %4, failures: %5</source>
+        <translation>%1 a %2; muestras: %3, resincronizaciones: %4, fallos: %5</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Noise margin (dB)</source>
+        <translation>Margen de ruido (dB)</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB)</source>
+        <translation>Atenuación (dB)</translation>
+    </message>
+    <message>
+        <source>Bit rate (kbps)</source>
+        <translation>Velocidad (kbit/s)</translation>
+    </message>
+    <message>
+        <source>CRC errors</source>
+        <translation>Errores CRC</translation>
+    </message>
+    <message>
+        <source>Retrain</source>
+        <translation>Resincronización</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Recorder stopped</source>
+        <translation>Registrador detenido</translation>
+    </message>
+    <message>
+        <source>Nothing recorded in this range</source>
+        <translation>Nada registrado en este periodo</translation>
+    </message>
+    <message>
+        <source>Line history charts</source>
+        <translation>Gráficos del historial de la línea</translation>
     </message>
 </context>
 </TS>

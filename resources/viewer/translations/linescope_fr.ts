@@ -253,11 +253,19 @@
     </message>
     <message>
         <source>Print Setup</source>
-        <translation>Configuration de l'impression</translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>Show what the recorder kept of the line over the last hour, day, week or month</source>
+        <translation>Afficher ce que l&apos;enregistreur a conservé de la ligne sur la dernière heure, le dernier jour, la dernière semaine ou le dernier mois</translation>
     </message>
 </context>
 <context>
@@ -268,7 +276,7 @@
     </message>
     <message>
         <source>ADSL Modem Line Operational Data</source>
-        <translation>Données d'exploitation de la ligne du modem ADSL</translation>
+        <translation>Données d&apos;exploitation de la ligne du modem ADSL</translation>
     </message>
     <message>
         <source>Line</source>
@@ -276,11 +284,11 @@
     </message>
     <message>
         <source>ADSL Modem Operational Data (*.cht)</source>
-        <translation>Données d'exploitation du modem ADSL (*.cht)</translation>
+        <translation>Données d&apos;exploitation du modem ADSL (*.cht)</translation>
     </message>
     <message>
         <source>ADSL Modem Operational Data (*.txt)</source>
-        <translation>Données d'exploitation du modem ADSL (*.txt)</translation>
+        <translation>Données d&apos;exploitation du modem ADSL (*.txt)</translation>
     </message>
     <message>
         <source> - Power</source>
@@ -356,11 +364,134 @@
     <name>viewer::CChartDoc</name>
     <message>
         <source>%1 holds no line data, so there is nothing to compare it with.</source>
-        <translation>%1 ne contient aucune donnée de ligne : il n'y a rien à comparer.</translation>
+        <translation>%1 ne contient aucune donnée de ligne : il n&apos;y a rien à comparer.</translation>
     </message>
     <message>
         <source>%1 holds no line data, so it cannot be compared with %2.</source>
         <translation>%1 ne contient aucune donnée de ligne et ne peut donc pas être comparé avec %2.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CHistoryView</name>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>Last &amp;hour</source>
+        <translation>Dernière &amp;heure</translation>
+    </message>
+    <message>
+        <source>Last &amp;day</source>
+        <translation>Dernier &amp;jour</translation>
+    </message>
+    <message>
+        <source>Last &amp;week</source>
+        <translation>Dernière &amp;semaine</translation>
+    </message>
+    <message>
+        <source>Last &amp;month</source>
+        <translation>Dernier &amp;mois</translation>
+    </message>
+    <message>
+        <source>Show the last hour of the line history</source>
+        <translation>Afficher la dernière heure de l&apos;historique de la ligne</translation>
+    </message>
+    <message>
+        <source>Show the last day of the line history</source>
+        <translation>Afficher le dernier jour de l&apos;historique de la ligne</translation>
+    </message>
+    <message>
+        <source>Show the last week of the line history</source>
+        <translation>Afficher la dernière semaine de l&apos;historique de la ligne</translation>
+    </message>
+    <message>
+        <source>Show the last month of the line history</source>
+        <translation>Afficher le dernier mois de l&apos;historique de la ligne</translation>
+    </message>
+    <message>
+        <source>What the line history holds for the range shown</source>
+        <translation>Ce que l&apos;historique de la ligne contient pour la période affichée</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation>Dernière heure</translation>
+    </message>
+    <message>
+        <source>Last Day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Dernier mois</translation>
+    </message>
+    <message>
+        <source>Line History - %1</source>
+        <translation>Historique de la ligne - %1</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet in %1: the recorder is started with &quot;adslstat record&quot;.</source>
+        <translation>Rien n&apos;est encore enregistré dans %1 : l&apos;enregistreur se lance avec « adslstat record ».</translation>
+    </message>
+    <message>
+        <source>The line history %1 cannot be read: %2</source>
+        <translation>L&apos;historique de la ligne %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2; samples: %3, retrains: %4, failures: %5</source>
+        <translation>%1 à %2 ; mesures : %3, resynchronisations : %4, échecs : %5</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Noise margin (dB)</source>
+        <translation>Marge de bruit (dB)</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB)</source>
+        <translation>Atténuation (dB)</translation>
+    </message>
+    <message>
+        <source>Bit rate (kbps)</source>
+        <translation>Débit (kbit/s)</translation>
+    </message>
+    <message>
+        <source>CRC errors</source>
+        <translation>Erreurs CRC</translation>
+    </message>
+    <message>
+        <source>Retrain</source>
+        <translation>Resynchronisation</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Recorder stopped</source>
+        <translation>Enregistreur arrêté</translation>
+    </message>
+    <message>
+        <source>Nothing recorded in this range</source>
+        <translation>Rien d&apos;enregistré sur cette période</translation>
+    </message>
+    <message>
+        <source>Line history charts</source>
+        <translation>Graphiques de l&apos;historique de la ligne</translation>
     </message>
 </context>
 </TS>

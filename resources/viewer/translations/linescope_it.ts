@@ -259,6 +259,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>Sto&amp;rico...</translation>
+    </message>
+    <message>
+        <source>Show what the recorder kept of the line over the last hour, day, week or month</source>
+        <translation>Mostra ciò che il registratore ha conservato della linea nell&apos;ultima ora, giorno, settimana o mese</translation>
+    </message>
 </context>
 <context>
     <name>viewer::StringTable</name>
@@ -356,11 +364,134 @@
     <name>viewer::CChartDoc</name>
     <message>
         <source>%1 holds no line data, so there is nothing to compare it with.</source>
-        <translation>%1 non contiene dati di linea, quindi non c'è nulla da confrontare.</translation>
+        <translation>%1 non contiene dati di linea, quindi non c&apos;è nulla da confrontare.</translation>
     </message>
     <message>
         <source>%1 holds no line data, so it cannot be compared with %2.</source>
         <translation>%1 non contiene dati di linea e quindi non può essere confrontato con %2.</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::CHistoryView</name>
+    <message>
+        <source>Show:</source>
+        <translation>Mostra:</translation>
+    </message>
+    <message>
+        <source>Last &amp;hour</source>
+        <translation>Ultima &amp;ora</translation>
+    </message>
+    <message>
+        <source>Last &amp;day</source>
+        <translation>Ultimo &amp;giorno</translation>
+    </message>
+    <message>
+        <source>Last &amp;week</source>
+        <translation>Ultima &amp;settimana</translation>
+    </message>
+    <message>
+        <source>Last &amp;month</source>
+        <translation>Ultimo &amp;mese</translation>
+    </message>
+    <message>
+        <source>Show the last hour of the line history</source>
+        <translation>Mostra l&apos;ultima ora dello storico della linea</translation>
+    </message>
+    <message>
+        <source>Show the last day of the line history</source>
+        <translation>Mostra l&apos;ultimo giorno dello storico della linea</translation>
+    </message>
+    <message>
+        <source>Show the last week of the line history</source>
+        <translation>Mostra l&apos;ultima settimana dello storico della linea</translation>
+    </message>
+    <message>
+        <source>Show the last month of the line history</source>
+        <translation>Mostra l&apos;ultimo mese dello storico della linea</translation>
+    </message>
+    <message>
+        <source>What the line history holds for the range shown</source>
+        <translation>Che cosa contiene lo storico della linea per il periodo mostrato</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Registrato</translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation>Ultima ora</translation>
+    </message>
+    <message>
+        <source>Last Day</source>
+        <translation>Ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Ultima settimana</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Ultimo mese</translation>
+    </message>
+    <message>
+        <source>Line History - %1</source>
+        <translation>Storico della linea - %1</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet in %1: the recorder is started with &quot;adslstat record&quot;.</source>
+        <translation>Ancora nulla registrato in %1: il registratore si avvia con «adslstat record».</translation>
+    </message>
+    <message>
+        <source>The line history %1 cannot be read: %2</source>
+        <translation>Lo storico della linea %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2; samples: %3, retrains: %4, failures: %5</source>
+        <translation>da %1 a %2; campioni: %3, risincronizzazioni: %4, errori: %5</translation>
+    </message>
+    <message>
+        <source>Downstream</source>
+        <translation>Discendente</translation>
+    </message>
+    <message>
+        <source>Upstream</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Noise margin (dB)</source>
+        <translation>Margine di rumore (dB)</translation>
+    </message>
+    <message>
+        <source>Attenuation (dB)</source>
+        <translation>Attenuazione (dB)</translation>
+    </message>
+    <message>
+        <source>Bit rate (kbps)</source>
+        <translation>Velocità (kbit/s)</translation>
+    </message>
+    <message>
+        <source>CRC errors</source>
+        <translation>Errori CRC</translation>
+    </message>
+    <message>
+        <source>Retrain</source>
+        <translation>Risincronizzazione</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Recorder stopped</source>
+        <translation>Registratore fermo</translation>
+    </message>
+    <message>
+        <source>Nothing recorded in this range</source>
+        <translation>Nulla registrato in questo periodo</translation>
+    </message>
+    <message>
+        <source>Line history charts</source>
+        <translation>Grafici dello storico della linea</translation>
     </message>
 </context>
 </TS>

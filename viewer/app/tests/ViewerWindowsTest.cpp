@@ -201,16 +201,16 @@ TEST_F(ViewerWindows, ToolBarGreysWhatDoesNotApplyAndKeepsItsOrder) {
 
     EXPECT_EQ(toolBarOrder(*frame), expected);
     EXPECT_EQ(enabled(), "10100001"); // no document: New, Open, About
-    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|P&rint Setup...|E&xit");
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&History...|P&rint Setup...|E&xit");
 
     CChartDoc* document = frame->openDocumentFile(file);
     ASSERT_NE(document, nullptr);
     frame->mdiArea()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(document->carrierLoadView->parentWidget()));
     EXPECT_EQ(enabled(), "10111111"); // a chart window; the report is open already
-    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&Close|&Save|Save &As...|Co&mpare With...|"
-                                  "&Print...|Print Pre&view|P&rint Setup...|Sen&d...|&1 line.cht|"
-                                  "E&xit");
+    EXPECT_EQ(fileMenuCommands(), "&New|&Open...|&History...|&Close|&Save|Save &As...|"
+                                  "Co&mpare With...|&Print...|Print Pre&view|P&rint Setup...|"
+                                  "Sen&d...|&1 line.cht|E&xit");
     windowTitled(*frame, "line.cht - Report")->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
