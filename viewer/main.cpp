@@ -1,17 +1,57 @@
 // linescope: the command line is read before anything else; --help,
 // --version, bad usage and the headless commands (report, chart tables,
-// acquisition, rendering) are answered without any window, the others open
-// the windows.
+// comparison tables, acquisition) are answered here without the window
+// toolkit. Rendering, printing, the history and the windows are in the window
+// module, loaded only for them.
 
 #include "platform/files/FileSystem.h"
-#include "viewer/app/HistoryCommand.h"
-#include "viewer/app/LineScope.h"
+#include "viewer/app/WindowsEntry.h"
 #include "viewer/model/CommandLine.h"
 #include "viewer/model/HeadlessCommand.h"
 
+#include <dlfcn.h>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The window module beside the program (a build tree), else in the suite's
+// library folder it is installed to.
+int runWindowsModule(int argc, char** argv) {
+    const std::string programDir = platform::programDirectory();
+    const std::string candidates[] = {
+        programDir + "/" + viewer::kWindowsModuleName,
+        programDir + "/../" ADSL_INSTALL_LIBDIR "/" + viewer::kWindowsModuleName,
+    };
+    std::string error;
+    for (const std::string& path : candidates) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) {
+            continue;
+        }
+        void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (module == nullptr) {
+            error = dlerror();
+            continue;
+        }
+        auto entry =
+            reinterpret_cast<viewer::WindowsEntry>(dlsym(module, viewer::kWindowsEntryName));
+        if (entry == nullptr) {
+            error = dlerror();
+            continue;
+        }
+        // The module stays loaded until the process ends: the toolkit's
+        // objects it leaves behind are destroyed at exit.
+        return entry(argc, argv);
+    }
+    std::cerr << "linescope: the window module " << viewer::kWindowsModuleName
+              << " cannot be loaded" << (error.empty() ? "" : ": ") << error << '\n';
+    return viewer::kExitFailure;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using Kind = viewer::CommandLine::Kind;
@@ -37,20 +77,12 @@ int main(int argc, char** argv) {
         return viewer::runCompareCommand(command.tableKind, command.files[0], command.files[1],
                                          std::cout, std::cerr);
     case Kind::Render:
-        if (command.compare) {
-            return viewer::renderComparison(command.output, command.files[0], command.files[1]);
-        }
-        return viewer::renderDocument(command.output, command.file());
     case Kind::Open:
     case Kind::Print:
     case Kind::PrintTo:
     case Kind::History:
-        if (!command.needsWindows()) {
-            return viewer::runHistoryCommand(command);
-        }
-        return viewer::runLineScopeWindows(argc, argv, command);
     case Kind::Screenshot:
-        return viewer::runLineScopeWindows(argc, argv, command);
+        return runWindowsModule(argc, argv);
     }
     return viewer::kExitUsage;
 }
