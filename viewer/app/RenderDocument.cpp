@@ -4,6 +4,7 @@
 #include "CReportView.h"
 #include "DrawingApplication.h"
 #include "LineScope.h"
+#include "PngWriter.h"
 #include "QPainterCanvas.h"
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/DocumentTitle.h"
@@ -55,7 +56,7 @@ bool renderCharts(const QString& out, const CChartView& load, const CChartView& 
         top += kChartImageHeight;
     }
     painter.end();
-    return image.save(out, "PNG");
+    return writePng(image, out);
 }
 
 bool renderPages(const QString& out, CChartDoc& document) {

@@ -285,6 +285,23 @@ TEST_F(Printing, RenderDrawsBothChartsAsTheScreenDoes) {
     EXPECT_GT(green, 200);
 }
 
+// The picture holds, pixel for pixel, what the two chart windows draw at
+// 1024 x 600, the load chart above the power chart.
+TEST_F(Printing, RenderedChartsAreTheWindowsPixelForPixel) {
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    ASSERT_EQ(renderDocument(out.toStdString(), file.toStdString()), 0);
+    const QImage image = QImage(out).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(1024, 1200));
+    openWindows({.report = false, .load = true, .power = true, .pages = 0});
+    int top = 0;
+    for (CChartView* view : {load.get(), power.get()}) {
+        view->resize(1024, 600);
+        const QImage window = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.copy(0, top, 1024, 600), window) << "chart at " << top;
+        top += 600;
+    }
+}
+
 TEST_F(Printing, RenderRefusesOtherOutputsAndMissingFiles) {
     EXPECT_EQ(renderDocument(dir.filePath("out.txt").toStdString(), file.toStdString()), 2);
     EXPECT_EQ(renderDocument(dir.filePath("out.png").toStdString(),

@@ -1,0 +1,64 @@
+#include "viewer/app/PngWriter.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace viewer {
+namespace {
+
+// Rows that repeat, runs of one colour, and noise that neither filter nor
+// run-length matching helps with; read back by the toolkit's own reader.
+QImage sampleImage(QImage::Format format, int width, int height) {
+    QImage image(width, height, format);
+    image.fill(QColor(220, 220, 210));
+    QPainter painter(&image);
+    painter.fillRect(10 % width, 0, width / 2, height / 2, Qt::black);
+    painter.setPen(QColor(0, 192, 0));
+    painter.drawLine(0, height - 1, width - 1, 0);
+    painter.end();
+    std::uint32_t seed = 12345;
+    for (int y = height / 2; y < height; ++y) {
+        for (int x = 0; x < width / 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixelColor(x, y, QColor::fromRgb(seed >> 8 & 0xffffffu));
+        }
+    }
+    return image;
+}
+
+TEST(PngWriter, ReadsBackAsTheSamePixels) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        QImage::Format format;
+        int width;
+        int height;
+    };
+    for (const Case& c :
+         {Case{QImage::Format_RGB32, 1024, 1200}, Case{QImage::Format_RGB32, 1, 1},
+          Case{QImage::Format_ARGB32_Premultiplied, 37, 5}, Case{QImage::Format_RGB888, 301, 17}}) {
+        const QImage image = sampleImage(c.format, c.width, c.height);
+        const QString path = dir.filePath(QStringLiteral("out.png"));
+        ASSERT_TRUE(writePng(image, path)) << c.width << "x" << c.height;
+        const QImage read(path);
+        ASSERT_FALSE(read.isNull()) << c.width << "x" << c.height;
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
+                  image.convertToFormat(QImage::Format_RGB32))
+            << c.width << "x" << c.height;
+    }
+}
+
+TEST(PngWriter, RefusesWhatItCannotWrite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage image = sampleImage(QImage::Format_RGB32, 8, 8);
+    EXPECT_FALSE(writePng(image, dir.filePath(QStringLiteral("missing/out.png"))));
+    EXPECT_FALSE(writePng(QImage(), dir.filePath(QStringLiteral("empty.png"))));
+}
+
+} // namespace
+} // namespace viewer
