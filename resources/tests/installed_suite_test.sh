@@ -41,6 +41,7 @@ programs() {
     for path in bin/adslstat bin/control bin/linescope bin/profilekit bin/riredur-sim \
         bin/riredur-tray bin/rundll32 lib/zephrix-adsl/libriredur.so \
         lib/zephrix-adsl/librovazi32.so lib/zephrix-adsl/linkpanel.cpl \
+        lib/zephrix-adsl/liblinescope-windows.so \
         lib/zephrix-adsl/linkpanel.dll share/applications/zephrix-linkpanel.desktop \
         share/applications/zephrix-linescope.desktop share/applications/zephrix-profilekit.desktop \
         share/mime/packages/zephrix-linescope-mime.xml share/mime/packages/zephrix-profilekit-mime.xml \
