@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QImage>
@@ -119,8 +120,7 @@ int renderComparison(const std::string& out, const std::string& firstFile,
                      message.empty() ? error.toLocal8Bit().constData() : message.c_str());
         return 1;
     }
-    if (const std::string note =
-            comparisonNote(document.snapshot(), firstFile, second, secondFile);
+    if (const std::string note = comparisonNote(document.snapshot(), firstFile, second, secondFile);
         !note.empty()) {
         std::fprintf(stderr, "linescope: %s\n", note.c_str());
     }
@@ -155,12 +155,16 @@ int renderDocument(const std::string& out, const std::string& chtFile) {
         std::fprintf(stderr, "linescope: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
-    // The windows of an opened document: carrier load, power and report.
+    // The windows of an opened document: carrier load, power and report;
+    // the picture needs only the charts.
     document.nextChartKind = ChartKind::CarrierLoad;
     CChartView load(document);
     document.nextChartKind = ChartKind::Power;
     CChartView power(document);
-    CReportView report(document);
+    std::optional<CReportView> report;
+    if (pdf) {
+        report.emplace(document);
+    }
 
     const QString target = QString::fromStdString(out);
     const bool written = pdf ? renderPages(target, document) : renderCharts(target, load, power);
