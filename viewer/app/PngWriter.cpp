@@ -1,5 +1,6 @@
 #include "PngWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace {
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr unsigned char kFilterUp = 2;
 constexpr int kBytesPerPixel = 3;
+constexpr std::size_t kFirstOutput = 64 * 1024;
 
 void putBigEndian(std::vector<unsigned char>& out, std::uint32_t value) {
     out.push_back(static_cast<unsigned char>(value >> 24));
@@ -36,43 +38,23 @@ void putChunk(std::vector<unsigned char>& out, const char (&type)[5], const unsi
     putBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-// Rows [first, last) of the image as PNG scanlines: a filter byte, then each
-// byte minus the byte above it (the "Up" filter), so repeated rows become
-// runs of zeros.
-std::vector<unsigned char> filteredRows(const QImage& rgb, int first, int last) {
-    const int width = rgb.width();
-    const std::size_t stride = 1 + static_cast<std::size_t>(width) * kBytesPerPixel;
-    std::vector<unsigned char> rows(stride * static_cast<std::size_t>(last - first));
-    std::vector<unsigned char> previous(stride - 1, 0);
-    std::vector<unsigned char> current(stride - 1);
-    const auto toBytes = [&rgb, width](int y, std::vector<unsigned char>& bytes) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            unsigned char* rgbBytes = bytes.data() + static_cast<std::size_t>(x) * kBytesPerPixel;
-            rgbBytes[0] = static_cast<unsigned char>(qRed(pixels[x]));
-            rgbBytes[1] = static_cast<unsigned char>(qGreen(pixels[x]));
-            rgbBytes[2] = static_cast<unsigned char>(qBlue(pixels[x]));
-        }
-    };
-    if (first > 0) {
-        toBytes(first - 1, previous);
+// One row of the image as RGB bytes.
+void rowBytes(const QImage& rgb, int y, std::vector<unsigned char>& bytes) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+        unsigned char* rgbBytes = bytes.data() + static_cast<std::size_t>(x) * kBytesPerPixel;
+        rgbBytes[0] = static_cast<unsigned char>(qRed(pixels[x]));
+        rgbBytes[1] = static_cast<unsigned char>(qGreen(pixels[x]));
+        rgbBytes[2] = static_cast<unsigned char>(qBlue(pixels[x]));
     }
-    for (int y = first; y < last; ++y) {
-        toBytes(y, current);
-        unsigned char* row = rows.data() + stride * static_cast<std::size_t>(y - first);
-        row[0] = kFilterUp;
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            row[1 + i] = static_cast<unsigned char>(current[i] - previous[i]);
-        }
-        current.swap(previous);
-    }
-    return rows;
 }
 
-// One part of the image data: its filtered rows deflated without a zlib
-// header, ending on a byte boundary (a full flush) so that the next part's
-// blocks can follow, or with the final block for the last part. Parts never
-// refer back into one another, so they are compressed at the same time.
+// One part of the image data: rows [first, last) as PNG scanlines, each a
+// filter byte and then every byte minus the byte above it (the "Up" filter,
+// so repeated rows become runs of zeros), deflated without a zlib header and
+// ending on a byte boundary (a full flush) so that the next part's blocks can
+// follow, or with the final block for the last part. Parts never refer back
+// into one another, so they are compressed at the same time.
 struct Part {
     std::vector<unsigned char> packed;
     uLong adler = 0;
@@ -82,23 +64,50 @@ struct Part {
 
 Part packPart(const QImage& rgb, int first, int last, bool final) {
     Part part;
-    const std::vector<unsigned char> rows = filteredRows(rgb, first, last);
-    part.length = static_cast<uLong>(rows.size());
-    part.adler = adler32(adler32(0L, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
+    part.adler = adler32(0L, nullptr, 0);
     // Runs of one byte are what the filtered rows hold: run-length matching
     // finds them without searching the window for longer matches.
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
         return part;
     }
-    part.packed.resize(deflateBound(&stream, part.length) + 16);
-    stream.next_in = const_cast<unsigned char*>(rows.data());
-    stream.avail_in = static_cast<uInt>(rows.size());
-    stream.next_out = part.packed.data();
-    stream.avail_out = static_cast<uInt>(part.packed.size());
-    const int result = deflate(&stream, final ? Z_FINISH : Z_FULL_FLUSH);
-    part.ok = final ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
-    part.packed.resize(stream.total_out);
+    const auto width = static_cast<std::size_t>(std::max(rgb.width(), 1));
+    const std::size_t stride = 1 + width * kBytesPerPixel;
+    std::vector<unsigned char> previous(stride - 1, 0);
+    std::vector<unsigned char> current(stride - 1);
+    std::vector<unsigned char> row(stride);
+    row[0] = kFilterUp;
+    if (first > 0) {
+        rowBytes(rgb, first - 1, previous);
+    }
+    std::size_t written = 0;
+    int result = Z_OK;
+    for (int y = first; y < last && result == Z_OK; ++y) {
+        rowBytes(rgb, y, current);
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            row[1 + i] = static_cast<unsigned char>(current[i] - previous[i]);
+        }
+        current.swap(previous);
+        part.adler = adler32(part.adler, row.data(), static_cast<uInt>(stride));
+        part.length += static_cast<uLong>(stride);
+
+        const bool lastRow = y + 1 == last;
+        const int flush = !lastRow ? Z_NO_FLUSH : final ? Z_FINISH : Z_FULL_FLUSH;
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(stride);
+        do {
+            if (const std::size_t needed = written + stride + 64; part.packed.size() < needed) {
+                part.packed.resize(std::max({needed, 2 * part.packed.size(), kFirstOutput}));
+            }
+            stream.next_out = part.packed.data() + written;
+            stream.avail_out = static_cast<uInt>(part.packed.size() - written);
+            result = deflate(&stream, flush);
+            written = part.packed.size() - stream.avail_out;
+        } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
+    }
+    part.ok = final ? result == Z_STREAM_END : result == Z_OK;
+    part.packed.erase(part.packed.begin() + static_cast<std::ptrdiff_t>(written),
+                      part.packed.end());
     deflateEnd(&stream);
     return part;
 }
