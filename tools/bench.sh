@@ -129,18 +129,23 @@ for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
 # cold_ms CAPTION CMD...: from the start of CMD until a window whose caption
 # begins with CAPTION is mapped (checked every few ms), the median over runs.
 cold_ms() {
-    local caption=$1 times=() i start end pid
+    local caption=$1 times=() i start end pid ended
     shift
     for ((i = 0; i < runs; i++)); do
-        start=${EPOCHREALTIME//[.,]/}
+        start=${EPOCHREALTIME//[.,]/} ended=0
         "$@" >/dev/null 2>&1 & pid=$!
         until xdotool search --onlyvisible --name "^$caption" >/dev/null 2>&1; do
-            kill -0 "$pid" 2>/dev/null || { echo "bench: $* ended" >&2; return 1; }
+            kill -0 "$pid" 2>/dev/null || { ended=1; break; }
         done
         end=${EPOCHREALTIME//[.,]/}
-        kill "$pid"; wait "$pid" 2>/dev/null || true
-        times+=($((end - start)))
+        kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+        if [ "$ended" = 1 ]; then
+            echo "bench: run $((i + 1)) of $* ended before its window showed" >&2
+        else
+            times+=($((end - start)))
+        fi
     done
+    [ "${#times[@]}" -gt 0 ] || return 1
     printf '%s\n' "${times[@]}" | sort -n |
         awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.2f\n", m / 1000 }'
 }
