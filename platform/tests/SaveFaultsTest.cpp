@@ -116,7 +116,7 @@ TEST_P(CommandSaveFault, SaysWhyFailsAndKeepsTheOldFile) {
     ASSERT_FALSE(save.oldContents.empty());
     const std::map<std::string, std::string> before = {{save.fileName, save.oldContents}};
     FaultyFolder folder(fault, before);
-    if (!folder.skipReason().empty()) {
+    if (!folder.inject()) {
         GTEST_SKIP() << folder.skipReason();
     }
     if (save.inPlace) {
@@ -171,6 +171,9 @@ TEST_P(SettingsSaveFault, RefusesTheWriteAndKeepsTheOldFile) {
                   .value_or(platform::SettingValue{})
                   .dword,
               2u);
+    if (!folder.inject()) {
+        GTEST_SKIP() << folder.skipReason();
+    }
 
     EXPECT_FALSE(store.writeValue(platform::SettingsRoot::User, platform::kPackageKey, "Page",
                                   platform::SettingValue::fromDword(5)));

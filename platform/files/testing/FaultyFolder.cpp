@@ -59,11 +59,8 @@ void fill(const std::string& path) {
 
 } // namespace
 
-const char* faultName(Fault fault) {
-    return fault == Fault::FullDisk ? "full disk" : "read-only folder";
-}
-
-FaultyFolder::FaultyFolder(Fault fault, const std::map<std::string, std::string>& files) {
+FaultyFolder::FaultyFolder(Fault fault, const std::map<std::string, std::string>& files)
+    : fault_(fault) {
     const bool root = ::geteuid() == 0;
     if (fault == Fault::FullDisk && !root) {
         skipReason_ = "a full disk needs a tmpfs, which only root may mount: skipped";
@@ -88,16 +85,24 @@ FaultyFolder::FaultyFolder(Fault fault, const std::map<std::string, std::string>
     for (const auto& [name, contents] : files) {
         writeFile(file(name), contents);
     }
-    if (fault == Fault::FullDisk) {
+}
+
+bool FaultyFolder::inject() {
+    if (!skipReason_.empty()) {
+        return false;
+    }
+    if (fault_ == Fault::FullDisk) {
         fill(file(kFiller));
-    } else if (root) {
+    } else if (mounted_) {
         if (mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
             skipReason_ = std::string("cannot make the tmpfs read-only (") + std::strerror(errno) +
                           "): skipped";
+            return false;
         }
     } else {
         ::chmod(path_.c_str(), 0555);
     }
+    return true;
 }
 
 FaultyFolder::~FaultyFolder() {

@@ -2,11 +2,10 @@
 
 // A folder where saving fails for real, not through a seam: a small tmpfs
 // filled to the last byte (a full disk), or a folder this process may not
-// write (read-only). It is made with its files in place, then the fault is
-// injected. Mounting needs root; the process first moves into a mount
-// namespace of its own where it can, so the mounts vanish with it.
-// When the fault cannot be made here, skipReason() says why and the test
-// skips with that message.
+// write (read-only). It is made with its files in place; inject() then makes
+// the fault, so that a program may load from the folder first. Mounting needs root; the process
+// first moves into a mount namespace of its own where it can, so the mounts vanish with it. When
+// the fault cannot be made here, skipReason() says why and the test skips with that message.
 
 #include <map>
 #include <string>
@@ -15,8 +14,6 @@ namespace platform::testing {
 
 enum class Fault { FullDisk, ReadOnly };
 
-const char* faultName(Fault fault);
-
 class FaultyFolder {
 public:
     FaultyFolder(Fault fault, const std::map<std::string, std::string>& files);
@@ -24,7 +21,11 @@ public:
     FaultyFolder(const FaultyFolder&) = delete;
     FaultyFolder& operator=(const FaultyFolder&) = delete;
 
-    // Empty when the fault is in place.
+    // Fills the free space or takes the write permission away. False, with
+    // skipReason() set, when the fault cannot be made.
+    bool inject();
+
+    // Empty while the folder can serve the test.
     const std::string& skipReason() const { return skipReason_; }
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
@@ -37,6 +38,7 @@ public:
 private:
     std::string path_;
     std::string skipReason_;
+    Fault fault_;
     bool mounted_ = false;
 };
 
