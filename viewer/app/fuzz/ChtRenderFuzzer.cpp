@@ -1,7 +1,8 @@
 // Fuzzes the drawing of a loaded .cht file: the snapshot is loaded as
 // --render and File Open load it, then both charts are laid out and drawn on
 // screens of several sizes and on the printed page, on a canvas that checks
-// what it is asked to draw.
+// what it is asked to draw. Input that is no .cht file is taken as the bytes
+// of a snapshot block, so that every input reaches the drawing.
 
 #include "viewer/app/Canvas.h"
 #include "viewer/app/ChartRenderer.h"
@@ -82,7 +83,14 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = std::span<const std::byte>(reinterpret_cast<const std::byte*>(data), size);
-    const viewer::LineSnapshot snapshot = viewer::loadSnapshot(file);
+    viewer::LineSnapshot snapshot = viewer::loadSnapshot(file);
+    if (!snapshot.isValid()) {
+        const std::size_t taken = std::min(file.size(), viewer::LineSnapshot::kSize);
+        std::copy_n(file.begin(), taken, snapshot.bytes().begin());
+        if (!snapshot.isValid()) {
+            snapshot.setBlockSize(viewer::LineSnapshot::kSize);
+        }
+    }
 
     // The rendered image, a small window, one of a single pixel and an empty one.
     constexpr viewer::Rect kScreens[] = {
