@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -75,6 +76,10 @@ struct CommandSave {
 
 const std::string kOldProfile = readFile(ADSL_TEST_PROFILE);
 const std::string kOldSnapshot = readFile(ADSL_TEST_SNAPSHOT);
+
+void PrintTo(const CommandSave& save, std::ostream* out) {
+    *out << save.name;
+}
 
 const std::string kShowtime = [] {
     const std::string path = ::testing::TempDir() + "save-faults-showtime.ini";

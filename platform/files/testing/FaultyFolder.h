@@ -8,11 +8,16 @@
 // the fault cannot be made here, skipReason() says why and the test skips with that message.
 
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace platform::testing {
 
 enum class Fault { FullDisk, ReadOnly };
+
+inline void PrintTo(Fault fault, std::ostream* out) {
+    *out << (fault == Fault::FullDisk ? "full disk" : "read-only folder");
+}
 
 class FaultyFolder {
 public:
