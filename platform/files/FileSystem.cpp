@@ -1,8 +1,8 @@
 #include "FileSystem.h"
 
 #include <atomic>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -277,7 +278,8 @@ IoResult FileSystem::replaceFile(const std::string& path, std::string_view conte
             return IoResult::failure(*target + " is not a regular file");
         }
         if (isReadOnly(*target)) {
-            return IoResult::failure(describe("cannot write", *target, EACCES));
+            return IoResult::failure(describe("cannot write", *target,
+                                              isOnReadOnlyFileSystem(*target) ? EROFS : EACCES));
         }
     }
     const std::string directory = directoryOf(*target);
@@ -382,6 +384,11 @@ bool FileSystem::isReadOnly(const std::string& path) const {
         return false;
     }
     return !hasWriteBit(info.st_mode) || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool FileSystem::isOnReadOnlyFileSystem(const std::string& path) const {
+    struct statvfs info {};
+    return ::statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
 std::vector<std::string> FileSystem::listDirectory(const std::string& directory) const {

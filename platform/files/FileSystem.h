@@ -68,6 +68,9 @@ public:
     virtual std::optional<FileStatus> status(const std::string& path) const;
     // Read-only: no write permission bit set at all, or not writable by this user.
     virtual bool isReadOnly(const std::string& path) const;
+    // The file system holding the path is mounted read-only: the reason to
+    // give for a read-only file there.
+    bool isOnReadOnlyFileSystem(const std::string& path) const;
     // Names in the directory, without "." and ".."; empty when it cannot be read.
     virtual std::vector<std::string> listDirectory(const std::string& directory) const;
     // Creates the directory and its parents; true when it exists afterwards.
