@@ -74,7 +74,7 @@ TEST(HeadlessCommands, ShowPrintsTheModelAndTheCircuitsRead) {
                              circuitTail +
                              ",\n"
                              "    {\n"
-                             "      \"name\": \"sw\\u00e9\",\n"
+                             "      \"name\": \"sw\xC3\xA9\",\n"
                              "      \"VPI\": 0,\n"
                              "      \"VCI\": 0,\n"
                              "      \"SDUSize\": 18190,\n"
