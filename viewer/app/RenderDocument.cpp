@@ -4,6 +4,7 @@
 #include "CReportView.h"
 #include "LineScope.h"
 #include "QPainterCanvas.h"
+#include "platform/files/FileSystem.h"
 
 #include <cctype>
 #include <cstdio>
@@ -11,10 +12,13 @@
 #include <memory>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace viewer {
 
@@ -49,7 +53,8 @@ std::unique_ptr<QApplication> makeDrawingApplication() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
-bool renderCharts(const QString& out, const CChartView& load, const CChartView& power) {
+// The PNG bytes of both charts; empty when they cannot be encoded.
+QByteArray renderCharts(const CChartView& load, const CChartView& power) {
     QImage image(kChartImageWidth, 2 * kChartImageHeight, QImage::Format_RGB32);
     image.fill(QApplication::palette().color(QPalette::Window));
     QPainter painter(&image);
@@ -64,16 +69,43 @@ bool renderCharts(const QString& out, const CChartView& load, const CChartView& 
         top += kChartImageHeight;
     }
     painter.end();
-    return image.save(out, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
-bool renderPages(const QString& out, CChartDoc& document) {
+// The PDF bytes of the printed pages, drawn into a private temporary folder
+// that is removed again; empty when they cannot be made.
+QByteArray renderPages(CChartDoc& document, QString& error) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = folder.errorString();
+        return {};
+    }
+    const QString pages = folder.filePath(QStringLiteral("pages.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(out);
+    printer.setOutputFileName(pages);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(document.title());
-    return CMyView(document).print(printer);
+    if (!CMyView(document).print(printer)) {
+        error = QStringLiteral("the pages cannot be drawn into ") + folder.path();
+        return {};
+    }
+    QFile file(pages);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    // The printer does not report a failed write; a document cut short (a
+    // full disk) lacks its end-of-file marker.
+    const QByteArray bytes = file.readAll();
+    if (!bytes.trimmed().endsWith("%%EOF")) {
+        error = QStringLiteral("the pages could not be written whole into ") + folder.path();
+        return {};
+    }
+    return bytes;
 }
 
 } // namespace
@@ -100,10 +132,18 @@ int renderDocument(const std::string& out, const std::string& chtFile) {
     CChartView power(document);
     CReportView report(document);
 
-    const QString target = QString::fromStdString(out);
-    const bool written = pdf ? renderPages(target, document) : renderCharts(target, load, power);
+    error = QStringLiteral("the charts cannot be encoded");
+    const QByteArray bytes = pdf ? renderPages(document, error) : renderCharts(load, power);
+    if (bytes.isEmpty()) {
+        std::fprintf(stderr, "linescope: cannot write %s: %s\n", out.c_str(),
+                     error.toLocal8Bit().constData());
+        return 1;
+    }
+    // Replaced whole: a failure leaves the previous file as it was.
+    const platform::IoResult written = platform::FileSystem::standard().replaceFile(
+        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
-        std::fprintf(stderr, "linescope: cannot write %s\n", out.c_str());
+        std::fprintf(stderr, "linescope: %s\n", written.error.c_str());
         return 1;
     }
     return 0;
