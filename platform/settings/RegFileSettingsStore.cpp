@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -173,49 +174,80 @@ public:
     }
 
     // Locks, reads again, applies change and replaces the file when it changed.
+    // A failure is told on stderr with its reason and kept for lastError().
     template <typename ChangeDocument> bool modify(ChangeDocument change) {
-        if (!makeFolders(directoryOf(path_), folderMode_)) {
-            return false;
+        const IoResult result = tryModify(change);
+        if (!result) {
+            fail(result.error);
+        }
+        return result.ok;
+    }
+
+    template <typename ChangeDocument> IoResult tryModify(ChangeDocument change) {
+        const std::string folder = directoryOf(path_);
+        if (!makeFolders(folder, folderMode_)) {
+            return IoResult::failure("cannot create the folder " + folder + ": " +
+                                     errorText(errno));
         }
         Descriptor lock = openLock();
         if (!lock.valid()) {
-            return false;
+            return IoResult::failure("cannot open the lock file " + path_ +
+                                     ".lock: " + errorText(errno));
         }
         while (::flock(lock.get(), LOCK_EX) != 0) {
             if (errno != EINTR) {
-                return false;
+                return IoResult::failure("cannot lock " + path_ + ".lock: " + errorText(errno));
             }
         }
         const std::string file = fileToReplace();
         if (!mayReplaceFile(file)) {
-            return false;
+            return IoResult::failure("cannot write " + file +
+                                     ": the file or its folder is write-protected");
         }
         Loaded loaded = load(file);
         bool mustWrite = false;
         if (loaded.state == Loaded::State::Corrupt || loaded.state == Loaded::State::Unreadable) {
             if (!setAside(file, loaded.problem)) {
-                return false;
+                return IoResult::failure("cannot keep the unreadable " + file + " aside");
             }
             loaded.document = RegDocument();
             mustWrite = true;
         }
         const Change result = change(loaded.document);
         if (result == Change::Refused) {
-            return false;
+            return IoResult::failure("the key or value cannot be stored in " + file);
         }
         if (result == Change::Unchanged && !mustWrite) {
-            return true;
+            return IoResult::success();
         }
-        return replaceWith(file, loaded.document.serialize());
+        return FileSystem::standard().replaceFile(file, loaded.document.serialize());
     }
 
-    bool flush() const {
+    void fail(const std::string& reason) {
+        std::fprintf(stderr, "settings: not saved: %s\n", reason.c_str());
+        std::lock_guard lock(errorMutex_);
+        lastError_ = reason;
+    }
+
+    std::string lastError() const {
+        std::lock_guard lock(errorMutex_);
+        return lastError_;
+    }
+
+    bool flush() {
         struct stat info {};
         if (::stat(path_.c_str(), &info) != 0) {
             return errno == ENOENT; // nothing written, nothing to make durable
         }
         const std::string file = fileToReplace();
-        return fsyncPath(file, O_RDONLY) && fsyncPath(directoryOf(file), O_RDONLY | O_DIRECTORY);
+        for (const auto& [path, flags] :
+             {std::pair{file, O_RDONLY}, std::pair{directoryOf(file), O_RDONLY | O_DIRECTORY}}) {
+            if (!fsyncPath(path, flags)) {
+                fail("cannot make " + path + " durable: " + errorText(errno));
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
@@ -262,14 +294,12 @@ private:
         return true;
     }
 
-    static bool replaceWith(const std::string& file, const std::string& text) {
-        return FileSystem::standard().replaceFile(file, text).ok;
-    }
-
     std::string path_;
     std::string_view rootName_;
     unsigned folderMode_;
     mutable std::atomic<bool> warnedOnRead_{false};
+    mutable std::mutex errorMutex_;
+    std::string lastError_;
 };
 
 RegFileSettingsStore::RegFileSettingsStore(std::string machinePath, std::string userPath)
@@ -351,6 +381,10 @@ bool RegFileSettingsStore::deleteValue(SettingsRoot root, std::string_view key,
 
 bool RegFileSettingsStore::flush(SettingsRoot root) {
     return file(root).flush();
+}
+
+std::string RegFileSettingsStore::lastError(SettingsRoot root) const {
+    return file(root).lastError();
 }
 
 std::string_view rootKeyName(SettingsRoot root) {
