@@ -292,9 +292,9 @@ void CPropSheet::applyPlacement(const WindowPlacement& placement) {
     }
     switch (placement.showCmd) {
     case showcmd::kMinimized:
-    case 6:  // minimise
-    case 7:  // show minimised without activating
-    case 11: // force minimise
+    case showcmd::kMinimize:
+    case showcmd::kShowMinNoActive:
+    case showcmd::kForceMinimize:
         setWindowState(windowState() | Qt::WindowMinimized);
         break;
     case showcmd::kMaximized:
