@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "RegDocument.h"
+#include "platform/files/Descriptor.h"
 #include "platform/files/FileSystem.h"
 
 #include <atomic>
@@ -21,9 +22,6 @@
 namespace platform {
 namespace {
 
-// Larger files are not settings files of ours; they read as unreadable.
-constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
-
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -42,29 +40,6 @@ std::string homeFolder() {
 std::string errorText(int error) {
     return std::strerror(error);
 }
-
-// A file descriptor closed on scope exit.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 bool fsyncPath(const std::string& path, int flags) {
     Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
@@ -90,45 +65,17 @@ struct Loaded {
 
 Loaded load(const std::string& path) {
     Loaded loaded;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return loaded;
-        }
-        loaded.state = Loaded::State::Unreadable;
-        loaded.problem = errorText(errno);
+    FileSystem::ReadResult file = FileSystem::standard().readFile(path);
+    if (file.status == FileSystem::ReadStatus::Missing) {
         return loaded;
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+    if (file.status == FileSystem::ReadStatus::Failed) {
         loaded.state = Loaded::State::Unreadable;
-        loaded.problem = "not a settings file (not a regular file or too large)";
+        loaded.problem = std::move(file.error);
         return loaded;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            loaded.state = Loaded::State::Unreadable;
-            loaded.problem = errorText(errno);
-            return loaded;
-        }
-        if (count == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > static_cast<std::size_t>(kMaxFileSize)) {
-            loaded.state = Loaded::State::Unreadable;
-            loaded.problem = "too large for a settings file";
-            return loaded;
-        }
     }
     RegDocument::ParseError error;
-    if (auto document = RegDocument::parse(text, &error)) {
+    if (auto document = RegDocument::parse(file.contents, &error)) {
         loaded.state = Loaded::State::Ok;
         loaded.document = std::move(*document);
     } else {
@@ -185,7 +132,7 @@ public:
 
     template <typename ChangeDocument> IoResult tryModify(ChangeDocument change) {
         const std::string folder = directoryOf(path_);
-        if (!makeFolders(folder, folderMode_)) {
+        if (!FileSystem::standard().makeDirectories(folder, static_cast<mode_t>(folderMode_))) {
             return IoResult::failure("cannot create the folder " + folder + ": " +
                                      errorText(errno));
         }
@@ -253,16 +200,7 @@ public:
 private:
     // A settings file that is a symbolic link (into a folder of kept
     // configuration files, say) is changed where it lies; the link stays.
-    std::string fileToReplace() const {
-        struct stat info {};
-        if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-            char resolved[PATH_MAX];
-            if (::realpath(path_.c_str(), resolved)) {
-                return resolved;
-            }
-        }
-        return path_;
-    }
+    std::string fileToReplace() const { return resolveLink(path_).value_or(path_); }
 
     Descriptor openLock() const {
         const std::string lockPath = path_ + ".lock";
