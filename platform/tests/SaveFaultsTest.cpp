@@ -70,8 +70,6 @@ struct CommandSave {
     const char* fileName;
     std::string oldContents;
     std::string (*commandLine)(const FaultyFolder& folder);
-    // Not yet written through the atomic file replacement.
-    bool inPlace = false;
 };
 
 const std::string kOldProfile = readFile(ADSL_TEST_PROFILE);
@@ -104,14 +102,12 @@ const CommandSave kCommandSaves[] = {
      [](const FaultyFolder& folder) {
          return quoted(ADSL_TEST_LINESCOPE) + " --render " + quoted(folder.file("line.png")) + " " +
                 quoted(ADSL_TEST_SNAPSHOT);
-     },
-     true},
+     }},
     {"render_pdf", "line.pdf", "the pages rendered yesterday",
      [](const FaultyFolder& folder) {
          return quoted(ADSL_TEST_LINESCOPE) + " --render " + quoted(folder.file("line.pdf")) + " " +
                 quoted(ADSL_TEST_SNAPSHOT);
-     },
-     true},
+     }},
 };
 
 class CommandSaveFault : public testing::TestWithParam<std::tuple<Fault, CommandSave>> {};
@@ -123,10 +119,6 @@ TEST_P(CommandSaveFault, SaysWhyFailsAndKeepsTheOldFile) {
     FaultyFolder folder(fault, before);
     if (!folder.inject()) {
         GTEST_SKIP() << folder.skipReason();
-    }
-    if (save.inPlace) {
-        GTEST_SKIP() << "--render still replaces its output in place; lift this once it writes "
-                        "through the file system's atomic replacement";
     }
 
     const Outcome result = run(save.commandLine(folder));
