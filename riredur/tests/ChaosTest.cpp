@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -233,6 +235,49 @@ TEST_F(ChaosLineTest, TheStateRecordJumps) {
         }
     }
     EXPECT_TRUE(jumped);
+}
+
+// Threads share the per-operation call counts: however the calls of several
+// threads interleave, the first N loopback calls of the process fail exactly
+// as the seed draws them, and only those that succeeded were counted.
+TEST_F(ChaosLineTest, ThreadsShareTheDrawsOfOneProcess) {
+    bringUp();
+    const ChaosSetting setting{2024, 0.5};
+    ::setenv("RIREDUR_CHAOS", chaosText(setting).c_str(), 1);
+    constexpr int kThreads = 4;
+    constexpr int kCallsEach = 50;
+    std::atomic<int> succeeded{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int call = 0; call < kCallsEach; ++call) {
+                modem::OamControl control;
+                control.command = modem::OamControl::kGenerateLoopback;
+                control.vpi = 8;
+                control.vci = 35;
+                std::array<std::byte, modem::kOamControlSize> bytes{};
+                control.encode(bytes);
+                if (AtmOamCtrl(bytes.data()) == 0) {
+                    ++succeeded;
+                }
+                std::array<std::byte, modem::kMswStateInfoSize> state{};
+                MswGetStateInfo(state.data());
+                std::array<std::byte, modem::kErrorCountersSize> errors{};
+                MswGetData(0, errors.data());
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    int expected = 0;
+    for (const ChaosAction& action : actions(setting, ChaosCall::OamCtrl, kThreads * kCallsEach)) {
+        expected += action.kind == Kind::Fail ? 0 : 1;
+    }
+    EXPECT_EQ(succeeded.load(), expected);
+    EXPECT_LT(expected, kThreads * kCallsEach);
+    ::unsetenv("RIREDUR_CHAOS");
+    EXPECT_EQ(oamCall(0, 8, 35).farLoopbackCells, static_cast<std::uint32_t>(expected));
 }
 
 } // namespace
