@@ -28,8 +28,7 @@ set(ADSL_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
 
 function(adsl_warnings target)
     target_compile_options(${target} PRIVATE ${ADSL_WARNINGS})
@@ -45,8 +44,8 @@ function(adsl_add_gtest name)
     adsl_warnings(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${ADSL_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}"
-                   LABELS "${ARG_LABELS}")
+        PROPERTIES LABELS "${ARG_LABELS}"
+                   ENVIRONMENT "${ADSL_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
 endfunction()
 
 # adsl_add_benchmark(NAME SOURCES ... LIBS ...)
