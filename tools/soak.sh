@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Soak on the chaos line: the panel (cycling its pages, Stop now and then),
-# LINESCOPE (New, Copy, Save, Close, Open in its window; --acquire, --report,
+# Soak on the chaos line: the panel (cycling its pages, the line stopped and
+# started now and then), LINESCOPE (New, Copy, Close in its window, now and
+# then Save and Open through the file dialogs; --acquire, --report,
 # --table and --render from the command line) and `adslstat --watch` run for
 # MINUTES on a line that fails, answers garbage and stalls (riredur-sim chaos),
 # each GUI program in a private X server. Every 10 s the resident memory of
@@ -103,8 +104,8 @@ scope_window=$(find_window "$scope_display" "ADSL Modem Line Operational Data")
 [ -n "$panel_window" ] || { echo "soak: FAIL the panel did not open" >&2; cat "$work/panel.log" >&2; exit 1; }
 [ -n "$scope_window" ] || { echo "soak: FAIL LINESCOPE did not open" >&2; cat "$work/linescope.log" >&2; exit 1; }
 
-# The panel: the next page every 3 s; every minute or so Stop on the Status
-# page (the chaos line may make it take 10 s) and Start again.
+# The panel: the next page every 3 s; every minute or so the line is stopped
+# (the chaos line may make that take 10 s) and started again.
 drive_panel() {
     local round=0
     while kill -0 "$panel" 2>/dev/null; do
@@ -117,9 +118,14 @@ drive_panel() {
         sleep 3
     done
 }
-# LINESCOPE's window: New, Copy, Save as a new file, Close, Open it again,
-# Copy, Close (File > Close); Escape dismisses what a failed snapshot shows.
-# A key that a message box or dialog swallowed is harmless.
+# LINESCOPE's window: New, Copy, Close every round; every tenth round (the
+# first one included, so the dialog's one-time setup falls into the first
+# minute) also Save as a new file, Close, Open it again, Copy, Close. The file
+# dialogs are kept rare because Qt's own QFileDialog keeps about 20 kB per
+# dialog shown (a bare Qt program opening one in a loop grows the same), which
+# would otherwise pass for a leak of the program. Escape dismisses what a
+# failed snapshot shows; a key that a message box or dialog swallowed is
+# harmless.
 drive_scope() {
     local round=0
     press() { # the main window takes the keys again (there is no window manager)
@@ -138,6 +144,10 @@ drive_scope() {
         press ctrl+n; sleep 3
         DISPLAY=$scope_display xdotool key Escape 2>/dev/null
         press ctrl+c
+        if [ $((round % 10)) != 1 ]; then
+            press alt+f c
+            continue
+        fi
         press ctrl+s; dialog "$file"
         DISPLAY=$scope_display xdotool key Escape 2>/dev/null
         press alt+f c
