@@ -4,7 +4,7 @@
 # The times are printed for reading, never compared with anything.
 # usage: run-benchmarks.sh BUILD_DIR
 set -euo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd)
 list="$build/benchmarks.txt"
 [ -s "$list" ] || { echo "no benchmarks in $build" >&2; exit 1; }
 
@@ -13,6 +13,10 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 export ADSL_MACHINE_SETTINGS=$work/machine.reg ADSL_USER_SETTINGS=$work/user.reg
 export RIREDUR_STATE_DIR=$work/line
+# Data a benchmark writes once and keeps is kept with the build, so a second
+# run skips writing it; anything else they leave goes with the scratch folder.
+export HISTORY_BENCH_DATABASE=${HISTORY_BENCH_DATABASE:-$build/history-month.sqlite}
+cd "$work"
 passed=0
 failed=0
 while read -r name; do
