@@ -56,7 +56,22 @@ function(adsl_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    adsl_register_benchmark(${name})
 endfunction()
+
+# adsl_register_benchmark(NAME)
+# Lists a Google Benchmark executable (one with a main of its own too) so the
+# `benchmarks` target builds it and tools/run-benchmarks.sh runs it.
+function(adsl_register_benchmark name)
+    file(APPEND ${CMAKE_BINARY_DIR}/benchmarks.txt "${name}\n")
+    add_dependencies(benchmarks ${name})
+endfunction()
+
+# The benchmark list is written anew at each configure.
+file(WRITE ${CMAKE_BINARY_DIR}/benchmarks.txt "")
+if(ADSL_BUILD_BENCHMARKS)
+    add_custom_target(benchmarks)
+endif()
 
 # adsl_add_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir)
 # The corpus folder is recorded so tools/run-fuzzers.sh can find it.
