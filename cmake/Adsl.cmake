@@ -7,6 +7,13 @@ if(ADSL_SANITIZE)
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(ADSL_SANITIZE_THREAD)
+    if(ADSL_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 if(ADSL_BUILD_FUZZERS)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(FATAL_ERROR "ADSL_BUILD_FUZZERS needs clang (libFuzzer)")
@@ -27,16 +34,18 @@ function(adsl_warnings target)
     target_compile_options(${target} PRIVATE ${ADSL_WARNINGS})
 endfunction()
 
-# adsl_add_gtest(NAME SOURCES ... LIBS ... [ENVIRONMENT ...])
-# A GoogleTest executable; each test case becomes a CTest test.
+# adsl_add_gtest(NAME SOURCES ... LIBS ... [ENVIRONMENT ...] [LABELS ...])
+# A GoogleTest executable; each test case becomes a CTest test. The label
+# "threads" marks the tests the ThreadSanitizer build runs.
 function(adsl_add_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     adsl_warnings(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${ADSL_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+        PROPERTIES LABELS "${ARG_LABELS}"
+                   ENVIRONMENT "${ADSL_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
 endfunction()
 
 # adsl_add_benchmark(NAME SOURCES ... LIBS ...)
@@ -47,7 +56,22 @@ function(adsl_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    adsl_register_benchmark(${name})
 endfunction()
+
+# adsl_register_benchmark(NAME)
+# Lists a Google Benchmark executable (one with a main of its own too) so the
+# `benchmarks` target builds it and tools/run-benchmarks.sh runs it.
+function(adsl_register_benchmark name)
+    file(APPEND ${CMAKE_BINARY_DIR}/benchmarks.txt "${name}\n")
+    add_dependencies(benchmarks ${name})
+endfunction()
+
+# The benchmark list is written anew at each configure.
+file(WRITE ${CMAKE_BINARY_DIR}/benchmarks.txt "")
+if(ADSL_BUILD_BENCHMARKS)
+    add_custom_target(benchmarks)
+endif()
 
 # adsl_add_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir)
 # The corpus folder is recorded so tools/run-fuzzers.sh can find it.

@@ -111,6 +111,9 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
     if (auto* guiApp = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(guiApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { onLoggingOff(); });
+        // The session manager ends the session with the application's quit;
+        // a log-off that is cancelled never sends it.
+        guiApp->installEventFilter(this);
     }
 }
 
@@ -228,8 +231,11 @@ void CPropSheet::destroySheet() {
     if (activePage_ != nullptr) {
         activePage_->deactivatePage();
     }
-    // A sheet that was never on the screen has no position worth keeping.
-    if (!loggingOff_ && shownOnce_) {
+    // A sheet that was never on the screen has no position worth keeping;
+    // one closed by the end of the session saved it when the log-off began.
+    if (sessionEnding_) {
+        writeLogonEntry(app_.settings());
+    } else if (shownOnce_) {
         SavePlacement();
     }
 }
@@ -237,7 +243,13 @@ void CPropSheet::destroySheet() {
 void CPropSheet::onLoggingOff() {
     loggingOff_ = true;
     SavePlacement();
-    writeLogonEntry(app_.settings());
+}
+
+bool CPropSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && loggingOff_) {
+        sessionEnding_ = true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 WindowPlacement CPropSheet::currentPlacement() const {
@@ -280,9 +292,9 @@ void CPropSheet::applyPlacement(const WindowPlacement& placement) {
     }
     switch (placement.showCmd) {
     case showcmd::kMinimized:
-    case 6:  // minimise
-    case 7:  // show minimised without activating
-    case 11: // force minimise
+    case showcmd::kMinimize:
+    case showcmd::kShowMinNoActive:
+    case showcmd::kForceMinimize:
         setWindowState(windowState() | Qt::WindowMinimized);
         break;
     case showcmd::kMaximized:

@@ -24,8 +24,9 @@ class CStatePage;
 // restores the window position; its shutdown sets the closing flag, waits for
 // the Status page's stop worker under the applet lock, ends the modem library
 // and saves the position. The suite's shutdown broadcast closes it as if the
-// user had; a log-off saves the position at once and asks for the panel again
-// at the next log-on.
+// user had; a log-off saves the position at once, and when the session then
+// really ends (the application is told to quit) asks for the panel again at
+// the next log-on. A log-off that is cancelled leaves no log-on entry.
 class CPropSheet : public QDialog {
     Q_OBJECT
 
@@ -52,12 +53,14 @@ public:
     WindowPlacement currentPlacement() const;
 
 public slots:
-    // The user's session ends with the sheet open.
+    // The user's session is about to end with the sheet open (it may still be
+    // cancelled).
     void onLoggingOff();
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addPage(CPropertyPage* page);
@@ -80,6 +83,7 @@ private:
     bool shownOnce_ = false;
     bool revertingTab_ = false;
     bool loggingOff_ = false;
+    bool sessionEnding_ = false; // logging off and told to quit
     bool destroyed_ = false;
 };
 

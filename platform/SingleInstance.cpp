@@ -1,13 +1,60 @@
 #include "SingleInstance.h"
 
+#include "platform/files/FileSystem.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+// The private folder of the fallback: created for this user alone, and used
+// only when it is a real folder of this user that nobody else may enter.
+bool isPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 && errno == ENOENT) {
+        const std::string parent = folder.substr(0, folder.rfind('/'));
+        FileSystem::standard().makeDirectories(parent);
+        ::mkdir(folder.c_str(), 0700);
+    }
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid()) {
+        return false;
+    }
+    return (info.st_mode & 0077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
+}
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+} // namespace
+
+std::string instanceLockFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') {
+        return runtime;
+    }
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string home = homeFolder();
+    const std::string base = cache != nullptr && cache[0] == '/' ? std::string(cache)
+                             : home.empty()                      ? std::string()
+                                                                 : home + "/.cache";
+    const std::string folder = base + "/zephrix-adsl";
+    // Without a private folder the path cannot be opened and the claim fails.
+    return !base.empty() && isPrivateFolder(folder) ? folder : "/nonexistent";
+}
 
 std::string instanceLockPath(const std::string& name) {
     std::string fileName = name;
@@ -16,11 +63,7 @@ std::string instanceLockPath(const std::string& name) {
             c = '_';
         }
     }
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') {
-        return std::string(runtime) + "/" + fileName + ".lock";
-    }
-    return "/tmp/" + fileName + "-" + std::to_string(::getuid()) + ".lock";
+    return instanceLockFolder() + "/" + fileName + ".lock";
 }
 
 LockFileSingleInstance::~LockFileSingleInstance() {

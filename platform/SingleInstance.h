@@ -31,8 +31,13 @@ public:
     virtual bool activateWindowByCaptionPrefix(const std::string& prefix, WindowShow show) = 0;
 };
 
-// The lock file of a name: $XDG_RUNTIME_DIR/<name>.lock, else /tmp/<name>-<uid>.lock.
-// A '/' in the name becomes '_'.
+// The folder of the lock files: $XDG_RUNTIME_DIR, else the user's own
+// $XDG_CACHE_HOME/zephrix-adsl (~/.cache/zephrix-adsl), created with mode 0700
+// and refused when it is not a folder of this user, so no other user can
+// create the lock first and keep the program from opening.
+std::string instanceLockFolder();
+// The lock file of a name in that folder: <folder>/<name>.lock. A '/' in the
+// name becomes '_'.
 std::string instanceLockPath(const std::string& name);
 
 // The X11 realisation of SingleInstance::activateWindowByCaptionPrefix. Needs a

@@ -1,5 +1,6 @@
 #include "SimulatedModem.h"
 
+#include "Chaos.h"
 #include "Clock.h"
 #include "LineClock.h"
 #include "RecordLayout.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <span>
 #include <thread>
 #include <unistd.h>
@@ -40,8 +42,30 @@ std::uint64_t toCount(double value) {
     return static_cast<std::uint64_t>(std::min(value, 1.0e18));
 }
 
+void sleepLineMs(double ms) {
+    if (ms > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms / timeScale()));
+    }
+}
+
 void copyOverride(const std::vector<std::byte>& bytes, std::byte* record) {
     std::memcpy(record, bytes.data(), bytes.size());
+}
+
+// A record call disturbed by the chaos line: its result, or nullopt when
+// the call goes on as usual.
+std::optional<std::int32_t> misbehaved(const ChaosAction& chaos, std::span<std::byte> record) {
+    switch (chaos.kind) {
+    case ChaosAction::Kind::Fail:
+        return chaos.code;
+    case ChaosAction::Kind::RandomBytes:
+        fillChaosBytes(record, chaos.bytesSeed);
+        return 0;
+    case ChaosAction::Kind::Normal:
+    case ChaosAction::Kind::StateJump:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,6 +88,20 @@ void SimulatedModem::trace(const std::string& line) {
     const std::string text = line + "\n";
     [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
     ::close(fd);
+}
+
+ChaosAction SimulatedModem::chaos(ChaosCall call) {
+    const auto setting = chaosInForce(stateFolder());
+    if (!setting) {
+        return {};
+    }
+    const ChaosAction action = chaos_.next(*setting, call);
+    // A slow driver holds its caller, not the other threads: the wait is
+    // outside the lock, and follows the line's clock like the stop delay.
+    if (call != ChaosCall::Stop) {
+        sleepLineMs(static_cast<double>(action.delay.count()));
+    }
+    return action;
 }
 
 StateStore& SimulatedModem::store() {
@@ -194,6 +232,7 @@ std::int32_t SimulatedModem::exitAdsl() {
 }
 
 std::int32_t SimulatedModem::getStateInfo(void* record) {
+    const ChaosAction chaos = this->chaos(ChaosCall::StateInfo);
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     if (!record || !now.scenario.present) {
@@ -202,8 +241,16 @@ std::int32_t SimulatedModem::getStateInfo(void* record) {
     if (now.scenario.stateInfoResult != 0) {
         return now.scenario.stateInfoResult;
     }
+    if (chaos.kind == ChaosAction::Kind::Fail) {
+        return chaos.code;
+    }
+    if (chaos.kind == ChaosAction::Kind::RandomBytes) {
+        fillChaosBytes(std::span(static_cast<std::byte*>(record), layout::stateinfo::kSize),
+                       chaos.bytesSeed);
+        return 0;
+    }
     StateFields fields;
-    fields.modemState = now.modemState;
+    fields.modemState = chaos.kind == ChaosAction::Kind::StateJump ? chaos.code : now.modemState;
     fields.remoteReport = now.scenario.remoteReport.value_or(now.status.remoteReport);
     fields.failureCode = now.scenario.failureCode.value_or(now.status.failureCode);
     fields.failureKind = now.scenario.failureKind.value_or(now.status.failureKind);
@@ -213,12 +260,20 @@ std::int32_t SimulatedModem::getStateInfo(void* record) {
 }
 
 std::int32_t SimulatedModem::getState() {
+    const ChaosAction chaos = this->chaos(ChaosCall::State);
     std::lock_guard guard(mutex_);
     const Moment now = moment();
-    return now.scenario.present ? now.modemState : kFailed;
+    if (!now.scenario.present) {
+        return kFailed;
+    }
+    if (chaos.kind == ChaosAction::Kind::Fail || chaos.kind == ChaosAction::Kind::StateJump) {
+        return chaos.code;
+    }
+    return now.modemState;
 }
 
 std::int32_t SimulatedModem::getData(std::int32_t selector, void* record) {
+    const ChaosAction chaos = this->chaos(ChaosCall::Data);
     std::lock_guard guard(mutex_);
     const std::size_t size = layout::selectorSize(selector);
     if (!record || size == 0) {
@@ -233,6 +288,9 @@ std::int32_t SimulatedModem::getData(std::int32_t selector, void* record) {
         return *failure;
     }
     auto* bytes = static_cast<std::byte*>(record);
+    if (const auto result = misbehaved(chaos, std::span(bytes, size))) {
+        return *result;
+    }
     if (const auto* pinned = now.scenario.record(entry)) {
         copyOverride(*pinned, bytes);
         return 0;
@@ -250,6 +308,7 @@ std::int32_t SimulatedModem::getData(std::int32_t selector, void* record) {
 }
 
 std::int32_t SimulatedModem::getManufInfo(void* record) {
+    const ChaosAction chaos = this->chaos(ChaosCall::ManufInfo);
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     if (!record || !now.scenario.present) {
@@ -259,6 +318,9 @@ std::int32_t SimulatedModem::getManufInfo(void* record) {
         return *failure;
     }
     auto* bytes = static_cast<std::byte*>(record);
+    if (const auto result = misbehaved(chaos, std::span(bytes, layout::manuf::kSize))) {
+        return *result;
+    }
     if (const auto* pinned = now.scenario.record("manuf")) {
         copyOverride(*pinned, bytes);
         return 0;
@@ -268,6 +330,7 @@ std::int32_t SimulatedModem::getManufInfo(void* record) {
 }
 
 std::int32_t SimulatedModem::getIconInfo(void* record) {
+    const ChaosAction chaos = this->chaos(ChaosCall::IconInfo);
     std::lock_guard guard(mutex_);
     const Moment now = moment();
     if (!record || !now.scenario.present) {
@@ -277,6 +340,9 @@ std::int32_t SimulatedModem::getIconInfo(void* record) {
         return *failure;
     }
     auto* bytes = static_cast<std::byte*>(record);
+    if (const auto result = misbehaved(chaos, std::span(bytes, layout::icon::kSize))) {
+        return *result;
+    }
     if (const auto* pinned = now.scenario.record("icon")) {
         copyOverride(*pinned, bytes);
         return 0;
@@ -287,6 +353,10 @@ std::int32_t SimulatedModem::getIconInfo(void* record) {
 }
 
 std::int32_t SimulatedModem::start() {
+    if (const ChaosAction chaos = this->chaos(ChaosCall::Start);
+        chaos.kind == ChaosAction::Kind::Fail) {
+        return chaos.code;
+    }
     std::lock_guard guard(mutex_);
     store().update([](LineState& state) {
         if (state.phase == LinePhase::Active) {
@@ -303,12 +373,17 @@ std::int32_t SimulatedModem::start() {
 }
 
 std::int32_t SimulatedModem::stop() {
+    const ChaosAction chaos = this->chaos(ChaosCall::Stop);
+    if (chaos.kind == ChaosAction::Kind::Fail) {
+        return chaos.code;
+    }
     std::uint64_t token = 0;
-    int delayMs = 0;
+    double delayMs = 0;
     {
         std::lock_guard guard(mutex_);
         Scenario scenario = currentScenario();
-        delayMs = scenario.line.stopDelayMs;
+        delayMs = chaos.delay.count() > 0 ? static_cast<double>(chaos.delay.count())
+                                          : scenario.line.stopDelayMs;
         store().update([&](LineState& state) {
             const Moment now = momentOf(scenario, state);
             if (state.phase != LinePhase::Active) {
@@ -328,7 +403,7 @@ std::int32_t SimulatedModem::stop() {
     }
     // The line is taken down while other threads keep polling; a fast
     // line clock takes it down faster.
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delayMs / timeScale()));
+    sleepLineMs(delayMs);
     if (token != 0) {
         std::lock_guard guard(mutex_);
         store().update([token](LineState& state) {
@@ -343,6 +418,7 @@ std::int32_t SimulatedModem::stop() {
 }
 
 std::int32_t SimulatedModem::oamCtrl(void* record) {
+    const ChaosAction chaos = this->chaos(ChaosCall::OamCtrl);
     std::lock_guard guard(mutex_);
     namespace f = layout::oam;
     if (!record) {
@@ -364,6 +440,9 @@ std::int32_t SimulatedModem::oamCtrl(void* record) {
     }
     if (const auto failure = scenario.failure("oam")) {
         return *failure;
+    }
+    if (chaos.kind == ChaosAction::Kind::Fail) {
+        return chaos.code;
     }
     OamCounters counters;
     store().update([&](LineState& state) {
@@ -440,7 +519,7 @@ void SimulatedModem::reinstall(const LineSetup& setup) {
             return true;
         });
     }
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(reloadMs / timeScale()));
+    sleepLineMs(reloadMs);
     start();
 }
 

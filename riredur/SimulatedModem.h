@@ -5,6 +5,7 @@
 // afresh, so processes sharing a state folder see the same line.
 
 #include "Activation.h"
+#include "Chaos.h"
 #include "LineModel.h"
 #include "LineState.h"
 #include "Scenario.h"
@@ -78,6 +79,8 @@ private:
         double errorSeconds = 0.0; // showtime over which errors accumulated
     };
 
+    // The chaos line's action for this call, its delay already waited.
+    ChaosAction chaos(ChaosCall call);
     Moment moment();
     Moment momentOf(Scenario scenario, LineState state);
     Scenario currentScenario();
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<LineProfile> profile_;
     LineConfig profileConfig_;
     std::vector<std::string> warned_;
+    ChaosLine chaos_;
 };
 
 } // namespace riredur

@@ -5,6 +5,7 @@
 #include "EditorText.h"
 #include "platform/InstanceHandOver.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
 #include <cstdio>
@@ -15,10 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTranslator>
 
 namespace profilekit {
 
@@ -114,22 +113,8 @@ EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
 }
 
 bool installTranslations(const QLocale& locale) {
-    QCoreApplication* application = QCoreApplication::instance();
-    auto* own = new QTranslator(application);
-    if (!own->load(locale, QStringLiteral("profilekit"), QStringLiteral("_"),
-                   QStringLiteral(":/profilekit/i18n"))) {
-        delete own;
-        return false;
-    }
-    QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(application);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    } else {
-        delete qt;
-    }
-    return true;
+    return platform::installProgramTranslations(locale, QStringLiteral("profilekit"),
+                                                QStringLiteral(":/profilekit/i18n"));
 }
 
 Start claimSingleInstance(platform::SingleInstance& instance) {

@@ -1,7 +1,6 @@
 #include "EditorStrings.h"
 
-#include <algorithm>
-#include <iterator>
+#include "platform/text/NumberedTexts.h"
 
 namespace profile {
 
@@ -74,26 +73,13 @@ constexpr EditorString kStrings[] = {
     {61441, "Please enter an integer between %1 and %2."},
 };
 
-constexpr bool sortedById() {
-    for (std::size_t i = 1; i < std::size(kStrings); ++i) {
-        if (kStrings[i - 1].id >= kStrings[i].id) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(sortedById(), "the string table is looked up by binary search");
+static_assert(platform::sortedById<EditorString>(kStrings),
+              "the string table is looked up by binary search");
 
 } // namespace
 
 std::string_view editorText(int id) {
-    const auto found =
-        std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
-                         [](const EditorString& entry, int wanted) { return entry.id < wanted; });
-    if (found == std::end(kStrings) || found->id != id) {
-        return {};
-    }
-    return found->text;
+    return platform::numberedText<EditorString>(kStrings, id);
 }
 
 std::span<const EditorString> editorStrings() {

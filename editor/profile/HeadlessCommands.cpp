@@ -11,10 +11,24 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-int show(const std::string& path, std::ostream& out, std::ostream& err, platform::FileSystem& files) {
+// Reads an existing profile. Unlike the editor, which starts a new profile
+// from a name that has no file yet, the commands refuse a missing file: a
+// typing error must not print defaults or create a file.
+bool readExisting(ProfileModel& model, const std::string& path, std::ostream& err,
+                  platform::FileSystem& files) {
+    const platform::FileSystem::ReadResult file = files.readFile(path);
+    if (file.status != platform::FileSystem::ReadStatus::Ok) {
+        err << "profilekit: " << file.error << "\n";
+        return false;
+    }
+    ReadProfile(model, IniDocument::parse(file.contents));
+    return true;
+}
+
+int show(const std::string& path, std::ostream& out, std::ostream& err,
+         platform::FileSystem& files) {
     ProfileModel model;
-    if (!ReadProfile(model, path, files)) {
-        err << "profilekit: " << files.readFile(path).error << "\n";
+    if (!readExisting(model, path, err, files)) {
         return kExitFailure;
     }
     out << ProfileToJson(model);
@@ -23,8 +37,7 @@ int show(const std::string& path, std::ostream& out, std::ostream& err, platform
 
 int upgrade(const std::string& path, std::ostream& err, platform::FileSystem& files) {
     ProfileModel model;
-    if (!ReadProfile(model, path, files)) {
-        err << "profilekit: " << files.readFile(path).error << "\n";
+    if (!readExisting(model, path, err, files)) {
         return kExitFailure;
     }
     if (const platform::IoResult saved = WriteProfile(model, path, files); !saved) {
@@ -34,7 +47,8 @@ int upgrade(const std::string& path, std::ostream& err, platform::FileSystem& fi
     return kExitOk;
 }
 
-int list(const std::string& directory, std::ostream& out, std::ostream& err, platform::FileSystem& files) {
+int list(const std::string& directory, std::ostream& out, std::ostream& err,
+         platform::FileSystem& files) {
     const auto info = files.status(directory);
     if (!info || !info->isDirectory) {
         err << "profilekit: " << directory << " is not a directory\n";

@@ -2,7 +2,9 @@
 
 #include "TextRules.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace profile {
 namespace {
@@ -175,14 +177,17 @@ bool ReadProfile(ProfileModel& model, const std::string& path, platform::FileSys
     return readable || file.status == platform::FileSystem::ReadStatus::Missing;
 }
 
-platform::IoResult WriteProfile(const ProfileModel& model, const std::string& path, platform::FileSystem& files) {
+platform::IoResult WriteProfile(const ProfileModel& model, const std::string& path,
+                                platform::FileSystem& files) {
     const platform::FileSystem::ReadResult file = files.readFile(path);
     if (file.status == platform::FileSystem::ReadStatus::Failed) {
         return platform::IoResult::failure(file.error);
     }
     const bool exists = file.status == platform::FileSystem::ReadStatus::Ok;
     if (exists && files.isReadOnly(path)) {
-        return platform::IoResult::failure("cannot write " + path + ": the file is read-only");
+        const std::string reason =
+            files.isOnReadOnlyFileSystem(path) ? std::strerror(EROFS) : "the file is read-only";
+        return platform::IoResult::failure("cannot write " + path + ": " + reason);
     }
     IniDocument document = exists ? IniDocument::parse(file.contents) : IniDocument{};
     WriteProfile(model, document);

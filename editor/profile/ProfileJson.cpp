@@ -1,137 +1,75 @@
 #include "ProfileJson.h"
 
-#include "TextRules.h"
-
-#include <cstdio>
+#include "platform/text/JsonText.h"
 
 namespace profile {
 namespace {
 
-class JsonObjectWriter {
-public:
-    JsonObjectWriter(std::string& out, int indent) : out_(out), indent_(indent) { out_ += "{"; }
+using platform::Json;
 
-    void field(std::string_view name, std::string_view text) { key(name) += JsonString(text); }
-    void field(std::string_view name, std::int32_t value) {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%d", static_cast<int>(value));
-        key(name) += digits;
-    }
-    void field(std::string_view name, std::uint32_t value) {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%u", static_cast<unsigned>(value));
-        key(name) += digits;
-    }
-    std::string& key(std::string_view name) {
-        out_ += first_ ? "\n" : ",\n";
-        first_ = false;
-        out_.append(static_cast<std::size_t>(indent_ + 2), ' ');
-        out_ += JsonString(name);
-        out_ += ": ";
-        return out_;
-    }
-    void close() {
-        if (!first_) {
-            out_ += "\n";
-            out_.append(static_cast<std::size_t>(indent_), ' ');
-        }
-        out_ += "}";
-    }
+Json value(const std::string& text) {
+    return platform::jsonText(text);
+}
+Json value(std::int32_t number) {
+    return number;
+}
+Json value(std::uint32_t number) {
+    return number;
+}
 
-private:
-    std::string& out_;
-    int indent_;
-    bool first_ = true;
-};
-
-void appendCircuit(std::string& out, const CircuitRecord& circuit, int indent) {
-    JsonObjectWriter object(out, indent);
-    object.field("name", circuit.name);
-    object.field("VPI", circuit.VPI);
-    object.field("VCI", circuit.VCI);
-    object.field("SDUSize", circuit.SDUSize);
-    object.field("ATMclass", circuit.ATMclass);
-    object.field("xDSLLatency", circuit.xDSLLatency);
-    object.field("UpstreamPCR", circuit.UpstreamPCR);
-    object.field("UpstreamSCR", circuit.UpstreamSCR);
-    object.field("Address", circuit.Address);
-    object.field("Encapsulation", circuit.Encapsulation);
-    object.field("ProprietaryEncaps", circuit.ProprietaryEncaps);
-    object.field("AddressAssignment", circuit.AddressAssignment);
-    object.field("MaxTransferUnit", circuit.MaxTransferUnit);
-    object.field("StaticIP", circuit.StaticIP);
-    object.field("StaticIPMask", circuit.StaticIPMask);
-    object.field("Login", circuit.Login);
-    object.field("Passwd", circuit.Passwd);
-    object.field("Shortcut", circuit.Shortcut);
-    object.close();
+Json circuitJson(const CircuitRecord& circuit) {
+    Json object = Json::object();
+    object["name"] = value(circuit.name);
+    object["VPI"] = value(circuit.VPI);
+    object["VCI"] = value(circuit.VCI);
+    object["SDUSize"] = value(circuit.SDUSize);
+    object["ATMclass"] = value(circuit.ATMclass);
+    object["xDSLLatency"] = value(circuit.xDSLLatency);
+    object["UpstreamPCR"] = value(circuit.UpstreamPCR);
+    object["UpstreamSCR"] = value(circuit.UpstreamSCR);
+    object["Address"] = value(circuit.Address);
+    object["Encapsulation"] = value(circuit.Encapsulation);
+    object["ProprietaryEncaps"] = value(circuit.ProprietaryEncaps);
+    object["AddressAssignment"] = value(circuit.AddressAssignment);
+    object["MaxTransferUnit"] = value(circuit.MaxTransferUnit);
+    object["StaticIP"] = value(circuit.StaticIP);
+    object["StaticIPMask"] = value(circuit.StaticIPMask);
+    object["Login"] = value(circuit.Login);
+    object["Passwd"] = value(circuit.Passwd);
+    object["Shortcut"] = value(circuit.Shortcut);
+    return object;
 }
 
 } // namespace
 
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = utf8CharLength(text, pos);
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        char escaped[8];
-        if (length > 1) {
-            out.append(text.substr(pos, length));
-        } else if (byte == '"' || byte == '\\') {
-            out += '\\';
-            out += static_cast<char>(byte);
-        } else if (byte == '\n') {
-            out += "\\n";
-        } else if (byte == '\r') {
-            out += "\\r";
-        } else if (byte == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            // Control characters, and single bytes that are not UTF-8 (Latin-1).
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(byte));
-            out += escaped;
-        } else {
-            out += static_cast<char>(byte);
-        }
-        pos += length;
-    }
-    out += '"';
-    return out;
-}
-
 std::string ProfileToJson(const ProfileModel& model) {
-    std::string out;
-    JsonObjectWriter object(out, 0);
-    object.field("ScriptVersion", model.ScriptVersion);
-    object.field("ServiceName", model.ServiceName);
-    object.field("TabName", model.TabName);
-    object.field("xDSLmodulation", model.xDSLmodulation);
-    object.field("xDSLuplinklatency", model.xDSLuplinklatency);
-    object.field("xDSLDownlinklatency", model.xDSLDownlinklatency);
-    object.field("DSLUpstreamPCR", model.DSLUpstreamPCR);
-    object.field("VCType", model.VCType);
-    object.field("MaxPVC", model.MaxPVC);
-    object.field("MaxSVC", model.MaxSVC);
-    object.field("ConcurrentPVC", model.ConcurrentPVC);
-    object.field("EnableIPOA", model.EnableIPOA);
+    Json object = Json::object();
+    object["ScriptVersion"] = value(model.ScriptVersion);
+    object["ServiceName"] = value(model.ServiceName);
+    object["TabName"] = value(model.TabName);
+    object["xDSLmodulation"] = value(model.xDSLmodulation);
+    object["xDSLuplinklatency"] = value(model.xDSLuplinklatency);
+    object["xDSLDownlinklatency"] = value(model.xDSLDownlinklatency);
+    object["DSLUpstreamPCR"] = value(model.DSLUpstreamPCR);
+    object["VCType"] = value(model.VCType);
+    object["MaxPVC"] = value(model.MaxPVC);
+    object["MaxSVC"] = value(model.MaxSVC);
+    object["ConcurrentPVC"] = value(model.ConcurrentPVC);
+    object["EnableIPOA"] = value(model.EnableIPOA);
 
-    std::string& circuits = object.key("circuits");
+    Json circuits = Json::array();
     const std::size_t count = PermanentSlotCount(model) + SwitchedSlotCount(model);
-    circuits += "[";
     for (std::size_t slot = 0; slot < count; ++slot) {
-        circuits += slot == 0 ? "\n    " : ",\n    ";
-        appendCircuit(circuits, model.circuits[slot], 4);
+        circuits.push_back(circuitJson(model.circuits[slot]));
     }
-    circuits += count == 0 ? "]" : "\n  ]";
+    object["circuits"] = std::move(circuits);
 
-    object.field("DefaultGateway", model.DefaultGateway);
-    object.field("DNSServer", model.DNSServer);
-    object.field("AltDNSServer", model.AltDNSServer);
-    object.field("DomainName", model.DomainName);
-    object.field("ComputerName", model.ComputerName);
-    object.close();
-    out += "\n";
-    return out;
+    object["DefaultGateway"] = value(model.DefaultGateway);
+    object["DNSServer"] = value(model.DNSServer);
+    object["AltDNSServer"] = value(model.AltDNSServer);
+    object["DomainName"] = value(model.DomainName);
+    object["ComputerName"] = value(model.ComputerName);
+    return platform::jsonDocument(object) + "\n";
 }
 
 } // namespace profile

@@ -7,12 +7,9 @@
 #include "ProfileModel.h"
 
 #include <string>
-#include <string_view>
 
 namespace profile {
 
 std::string ProfileToJson(const ProfileModel& model);
-// The text as a JSON string literal, quotes included.
-std::string JsonString(std::string_view text);
 
 } // namespace profile

@@ -73,7 +73,9 @@ NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list)
     if (!endsWithNoCase(result.name, ".ins")) {
         result.name += ".ins";
     }
-    if (!IsPlainFileName(result.name) || result.name.find_first_of("*?\r\n") != std::string::npos) {
+    // A name beginning with a dot would be a hidden file, never listed.
+    if (!IsPlainFileName(result.name) || result.name.front() == '.' ||
+        result.name.find_first_of("*?\r\n") != std::string::npos) {
         result.verdict = NewFileName::Verdict::Invalid;
     } else if (list.contains(result.name)) {
         result.verdict = NewFileName::Verdict::Duplicate;

@@ -49,7 +49,8 @@ struct NewFileName {
 };
 
 // Trims the text, appends ".ins" unless it ends so (without case), and refuses
-// names that are empty, hold one of "\/*?" or are already listed.
+// names that begin with a dot (hidden, never listed), hold one of "\/*?" or
+// are already listed.
 NewFileName NormaliseNewFileName(std::string_view text, const ProfileList& list);
 
 // Removes directory + name.

@@ -5,6 +5,7 @@
 // UTF-8 text that may hold stray bytes of another code page.
 
 #include "platform/text/AsciiCase.h"
+#include "platform/text/Utf8.h"
 
 #include <cstddef>
 #include <string>
@@ -23,9 +24,7 @@ using platform::lowerAscii;
 // are then ordered by their bytes so the order is always total.
 bool lessNoCase(std::string_view a, std::string_view b);
 
-// Length of the character that starts at `pos`: a well-formed UTF-8 sequence
-// counts as one character, every byte that is not part of one counts alone.
-std::size_t utf8CharLength(std::string_view text, std::size_t pos);
+using platform::utf8CharLength;
 // The first `maxChars` characters of `text`.
 std::string_view truncateChars(std::string_view text, std::size_t maxChars);
 

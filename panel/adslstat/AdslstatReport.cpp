@@ -32,7 +32,7 @@ std::string AdslstatReport::text() const {
 }
 
 std::string AdslstatReport::json() const {
-    linkpanel::JsonObject root(1);
+    linkpanel::JsonObject root;
     status_.addJson(root);
     for (const auto& page : pages_) {
         page->addJson(root);

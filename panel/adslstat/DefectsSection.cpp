@@ -56,16 +56,15 @@ void DefectsSection::appendText(std::string& out) const {
 
 void DefectsSection::addJson(linkpanel::JsonObject& root) const {
     using linkpanel::JsonObject;
-    const int depth = root.depth() + 1;
-    JsonObject nearEnd(depth + 1);
-    JsonObject farEnd(depth + 1);
+    JsonObject nearEnd;
+    JsonObject farEnd;
     for (const int id : kNearBoxes) {
         nearEnd.boolean(linkpanel::findDefectBox(id)->name, linkpanel::fieldChecked(fields_, id));
     }
     for (const int id : kFarBoxes) {
         farEnd.boolean(linkpanel::findDefectBox(id)->name, linkpanel::fieldChecked(fields_, id));
     }
-    JsonObject defects(depth);
+    JsonObject defects;
     defects.object("nearEnd", nearEnd).object("farEnd", farEnd);
     root.object("defects", defects);
 }

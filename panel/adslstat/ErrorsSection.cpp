@@ -77,7 +77,7 @@ void ErrorsSection::appendText(std::string& out) const {
 }
 
 void ErrorsSection::addJson(linkpanel::JsonObject& root) const {
-    linkpanel::JsonObject counters(root.depth() + 1);
+    linkpanel::JsonObject counters;
     for (const linkpanel::ErrorCounterField& field : linkpanel::kErrorCounterFields) {
         counters.unum(field.name, model_.counters().*field.counter);
     }

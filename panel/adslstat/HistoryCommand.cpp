@@ -35,14 +35,6 @@ std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
 
-std::string arrayOf(const std::vector<std::string>& objects) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        out += (i == 0 ? "\n  " : ",\n  ") + objects[i];
-    }
-    return out + (objects.empty() ? "]\n" : "\n]\n");
-}
-
 std::string defectsText(std::uint32_t nearDefects, std::uint32_t farDefects) {
     std::string out;
     const auto add = [&out](const char* end, std::uint32_t word) {
@@ -66,17 +58,16 @@ std::string defectsText(std::uint32_t nearDefects, std::uint32_t farDefects) {
     return out.empty() ? "-" : out;
 }
 
-JsonObject rangeJson(const history::Range& range, bool halfDecibels, int depth) {
-    JsonObject out(depth);
-    const auto value = [&](double v) { return halfDecibels ? fixed(v * 0.5, 2) : fixed(v, 1); };
+JsonObject rangeJson(const history::Range& range, bool halfDecibels) {
+    JsonObject out;
     if (range.count == 0) {
-        out.raw("min", "null").raw("mean", "null").raw("max", "null");
-    } else {
-        out.raw("min", value(static_cast<double>(range.min)))
-            .raw("mean", value(*range.mean()))
-            .raw("max", value(static_cast<double>(range.max)));
+        return out.null("min").null("mean").null("max");
     }
-    return out;
+    const double scale = halfDecibels ? 0.5 : 1.0;
+    const int decimals = halfDecibels ? 2 : 1;
+    return out.decimal("min", static_cast<double>(range.min) * scale, decimals)
+        .decimal("mean", *range.mean() * scale, decimals)
+        .decimal("max", static_cast<double>(range.max) * scale, decimals);
 }
 
 std::string rangeText(const history::Range& range, bool halfDecibels) {
@@ -111,7 +102,7 @@ std::string samplesText(const std::vector<history::Sample>& samples, HistoryForm
                         std::int32_t useIsdn) {
     std::string out;
     if (format == HistoryFormat::Json) {
-        std::vector<std::string> objects;
+        std::vector<JsonObject> objects;
         objects.reserve(samples.size());
         for (const history::Sample& sample : samples) {
             // The panel's own sections read the sample back, as adslstat
@@ -119,12 +110,12 @@ std::string samplesText(const std::vector<history::Sample>& samples, HistoryForm
             SampleReplay replay(sample);
             SampleReport report(useIsdn);
             report.read(replay);
-            JsonObject object(2);
+            JsonObject object;
             object.str("time", history::isoTime(sample.time));
             report.addJson(object);
-            objects.push_back(object.str());
+            objects.push_back(object);
         }
-        return arrayOf(objects);
+        return linkpanel::jsonArray(objects);
     }
     if (format == HistoryFormat::Csv) {
         out = "time,modemState,remoteReport,failureCode,failureKind,timeConnectedTicks,"
@@ -169,26 +160,26 @@ std::string samplesText(const std::vector<history::Sample>& samples, HistoryForm
 std::string binsText(const std::vector<history::Bin>& bins, HistoryFormat format) {
     std::string out;
     if (format == HistoryFormat::Json) {
-        std::vector<std::string> objects;
+        std::vector<JsonObject> objects;
         for (const history::Bin& bin : bins) {
-            JsonObject object(2);
+            JsonObject object;
             object.str("start", history::isoTime(bin.start)).str("end", history::isoTime(bin.end));
             for (std::size_t i = 0; i < history::kCounterCount; ++i) {
                 object.unum(linkpanel::kErrorCounterFields[i].name, bin.counterDeltas[i]);
             }
-            object.raw("erroredSeconds", fixed(bin.erroredSeconds, 0))
-                .raw("showtimeSeconds", fixed(bin.showtimeSeconds, 0))
+            object.decimal("erroredSeconds", bin.erroredSeconds, 0)
+                .decimal("showtimeSeconds", bin.showtimeSeconds, 0)
                 .num("retrains", bin.retrains);
-            JsonObject margin(3);
-            margin.object("downstream", rangeJson(bin.marginDown, true, 4))
-                .object("upstream", rangeJson(bin.marginUp, true, 4));
-            JsonObject rate(3);
-            rate.object("downstream", rangeJson(bin.rateDown, false, 4))
-                .object("upstream", rangeJson(bin.rateUp, false, 4));
+            JsonObject margin;
+            margin.object("downstream", rangeJson(bin.marginDown, true))
+                .object("upstream", rangeJson(bin.marginUp, true));
+            JsonObject rate;
+            rate.object("downstream", rangeJson(bin.rateDown, false))
+                .object("upstream", rangeJson(bin.rateUp, false));
             object.object("noiseMargin", margin).object("bitRate", rate);
-            objects.push_back(object.str());
+            objects.push_back(object);
         }
-        return arrayOf(objects);
+        return linkpanel::jsonArray(objects);
     }
     if (format == HistoryFormat::Csv) {
         out = "start,end";
@@ -249,9 +240,9 @@ std::string eventsText(const std::vector<history::Event>& events, HistoryFormat 
     };
     std::string out;
     if (format == HistoryFormat::Json) {
-        std::vector<std::string> objects;
+        std::vector<JsonObject> objects;
         for (const history::Event& e : events) {
-            JsonObject object(2);
+            JsonObject object;
             object.str("time", history::isoTime(e.time))
                 .str("kind", history::eventKindName(e.kind));
             if (e.kind == history::EventKind::StateChange) {
@@ -262,16 +253,16 @@ std::string eventsText(const std::vector<history::Event>& events, HistoryFormat 
                 object.num("seconds", e.code);
             }
             object.str("text", describe(e));
-            objects.push_back(object.str());
+            objects.push_back(object);
         }
-        return arrayOf(objects);
+        return linkpanel::jsonArray(objects);
     }
     if (format == HistoryFormat::Csv) {
         out = "time,kind,code,previous,text\n";
         for (const history::Event& e : events) {
             out += history::isoTime(e.time) + "," + history::eventKindName(e.kind) + "," +
                    std::to_string(e.code) + "," + std::to_string(e.previous) + "," +
-                   linkpanel::jsonString(describe(e)) + "\n";
+                   platform::jsonDocument(platform::jsonText(describe(e))) + "\n";
         }
         return out;
     }

@@ -75,12 +75,12 @@ void InformationSection::appendText(std::string& out) const {
 }
 
 void InformationSection::addJson(linkpanel::JsonObject& root) const {
-    linkpanel::JsonObject package(root.depth() + 1);
+    linkpanel::JsonObject package;
     package.str("name", package_.name)
         .str("version", package_.version)
         .str("manufacturer", package_.provider)
         .str("copyright", package_.copyright);
-    linkpanel::JsonObject farEnd(root.depth() + 1);
+    linkpanel::JsonObject farEnd;
     for (const FarEndRow& row : kFarEndRows) {
         farEnd.str(row.name, fieldText(shown_.shown(), row.control));
     }

@@ -56,17 +56,16 @@ void LineSection::appendText(std::string& out) const {
 
 void LineSection::addJson(linkpanel::JsonObject& root) const {
     using linkpanel::JsonObject;
-    const int depth = root.depth() + 1;
-    JsonObject modulation(depth + 1);
+    JsonObject modulation;
     modulation.unum("code", model_.nearEnd().modulation)
         .str("text", fieldText(fields_, kModulation));
-    JsonObject downstream(depth + 1);
-    JsonObject upstream(depth + 1);
+    JsonObject downstream;
+    JsonObject upstream;
     for (const LineRow& row : kRows) {
         downstream.str(row.name, fieldText(fields_, row.downstream));
         upstream.str(row.name, fieldText(fields_, row.upstream));
     }
-    JsonObject line(depth);
+    JsonObject line;
     line.str("subscriberLine", linkpanel::subscriberLineText(useIsdn_))
         .object("modulation", modulation)
         .object("downstream", downstream)

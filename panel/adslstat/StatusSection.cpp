@@ -43,18 +43,17 @@ void StatusSection::appendText(std::string& out) const {
 void StatusSection::addJson(linkpanel::JsonObject& root) const {
     using linkpanel::JsonObject;
     const modem::MswStateInfo& info = tracker_.shown();
-    const int depth = root.depth() + 1;
-    JsonObject state(depth);
+    JsonObject state;
     state.num("code", info.modemState).str("text", fields_.text(kModemState));
-    JsonObject report(depth);
+    JsonObject report;
     report.num("code", info.remoteReport).str("text", fields_.text(kRemoteReport));
-    JsonObject failure(depth);
+    JsonObject failure;
     failure.num("failureCode", info.failureCode)
         .num("failureKind", info.failureKind)
         .str("text", fields_.text(kLastFailure));
-    JsonObject time(depth);
+    JsonObject time;
     time.unum("ticks", info.timeConnected).str("text", fields_.text(kTimeConnected));
-    JsonObject rates(depth);
+    JsonObject rates;
     for (std::size_t i = 0; i < kBitRateNames.size(); ++i) {
         rates.unum(kBitRateNames[i], tracker_.bitRates()[i]);
     }

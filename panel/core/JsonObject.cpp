@@ -1,74 +1,59 @@
 #include "JsonObject.h"
 
-#include <cstdio>
+#include <cmath>
 
 namespace linkpanel {
 
-std::string jsonString(const std::string& value) {
-    std::string out = "\"";
-    for (const char ch : value) {
-        const auto byte = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
-JsonObject& JsonObject::raw(const char* name, const std::string& value) {
-    entries_.push_back(jsonString(name) + ": " + value);
+JsonObject& JsonObject::str(const char* name, const std::string& value) {
+    value_[name] = platform::jsonText(value);
     return *this;
 }
 
-JsonObject& JsonObject::str(const char* name, const std::string& value) {
-    return raw(name, jsonString(value));
-}
-
 JsonObject& JsonObject::num(const char* name, long long value) {
-    return raw(name, std::to_string(value));
+    value_[name] = value;
+    return *this;
 }
 
 JsonObject& JsonObject::unum(const char* name, unsigned long long value) {
-    return raw(name, std::to_string(value));
+    value_[name] = value;
+    return *this;
 }
 
 JsonObject& JsonObject::boolean(const char* name, bool value) {
-    return raw(name, value ? "true" : "false");
+    value_[name] = value;
+    return *this;
+}
+
+JsonObject& JsonObject::null(const char* name) {
+    value_[name] = nullptr;
+    return *this;
+}
+
+JsonObject& JsonObject::decimal(const char* name, double value, int decimals) {
+    if (decimals <= 0) {
+        value_[name] = std::llround(value);
+    } else {
+        const double scale = std::pow(10.0, decimals);
+        value_[name] = std::round(value * scale) / scale;
+    }
+    return *this;
 }
 
 JsonObject& JsonObject::object(const char* name, const JsonObject& value) {
-    return raw(name, value.str());
+    value_[name] = value.value_;
+    return *this;
 }
 
 std::string JsonObject::str() const {
-    const std::string indent(static_cast<std::size_t>(2 * depth_), ' ');
-    const std::string closing(static_cast<std::size_t>(2 * (depth_ - 1)), ' ');
-    std::string out = "{";
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        out += (i == 0 ? "\n" : ",\n") + indent + entries_[i];
+    return platform::jsonDocument(value_);
+}
+
+std::string jsonArray(const std::vector<JsonObject>& objects) {
+    platform::Json array = platform::Json::array();
+    for (const JsonObject& object : objects) {
+        array.push_back(object.value());
     }
-    out += entries_.empty() ? "}" : "\n" + closing + "}";
-    return out;
+    return platform::jsonDocument(array) + "\n";
 }
 
 } // namespace linkpanel

@@ -17,7 +17,10 @@ inline constexpr std::int32_t kNormal = 1;
 inline constexpr std::int32_t kMinimized = 2;
 inline constexpr std::int32_t kMaximized = 3;
 inline constexpr std::int32_t kShow = 5;
+inline constexpr std::int32_t kMinimize = 6;
+inline constexpr std::int32_t kShowMinNoActive = 7;
 inline constexpr std::int32_t kRestore = 9;
+inline constexpr std::int32_t kForceMinimize = 11;
 } // namespace showcmd
 
 struct PlacementRect {

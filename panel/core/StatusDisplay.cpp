@@ -70,6 +70,22 @@ bool stopEnabled(std::int32_t modemState) {
     return modemState >= 1 && modemState <= modem::kShowtimeL0;
 }
 
+namespace {
+
+// The time connected counts ticks of 100 ns but shows whole seconds, and
+// nothing for 0: a poll inside the same second leaves the text as it is, so
+// it writes (and allocates and repaints) nothing.
+bool timeConnectedTextChanged(std::uint64_t shown, std::uint64_t next) {
+    constexpr std::uint64_t kTicksPerSecond = 10'000'000;
+    if ((shown == 0) != (next == 0)) {
+        return true;
+    }
+    return static_cast<std::uint32_t>(shown / kTicksPerSecond) !=
+           static_cast<std::uint32_t>(next / kTicksPerSecond);
+}
+
+} // namespace
+
 StatusUpdate statusDisplayUpdate(const modem::MswStateInfo& shown, const modem::MswStateInfo& next,
                                  const BitRates& newRates) {
     StatusUpdate update;
@@ -93,7 +109,7 @@ StatusUpdate statusDisplayUpdate(const modem::MswStateInfo& shown, const modem::
         update.enables.push_back({statusctl::kStart, startEnabled(next.modemState)});
         update.enables.push_back({statusctl::kStop, stopEnabled(next.modemState)});
     }
-    if (next.timeConnected != shown.timeConnected) {
+    if (timeConnectedTextChanged(shown.timeConnected, next.timeConnected)) {
         update.texts.push_back({statusctl::kTimeConnected, timeConnectedText(next.timeConnected)});
     }
     return update;

@@ -1,7 +1,6 @@
 #include "LinkPanelStrings.h"
 
-#include <algorithm>
-#include <iterator>
+#include "platform/text/NumberedTexts.h"
 
 namespace modem {
 
@@ -133,26 +132,13 @@ constexpr LinkPanelString kStrings[] = {
     {57344, "ADSL modem information"},
 };
 
-constexpr bool sortedById() {
-    for (std::size_t i = 1; i < std::size(kStrings); ++i) {
-        if (kStrings[i - 1].id >= kStrings[i].id) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(sortedById(), "the string table is looked up by binary search");
+static_assert(platform::sortedById<LinkPanelString>(kStrings),
+              "the string table is looked up by binary search");
 
 } // namespace
 
 std::string_view linkPanelText(int id) {
-    const auto found = std::lower_bound(
-        std::begin(kStrings), std::end(kStrings), id,
-        [](const LinkPanelString& entry, int wanted) { return entry.id < wanted; });
-    if (found == std::end(kStrings) || found->id != id) {
-        return {};
-    }
-    return found->text;
+    return platform::numberedText<LinkPanelString>(kStrings, id);
 }
 
 std::span<const LinkPanelString> linkPanelStrings() {

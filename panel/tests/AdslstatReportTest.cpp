@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,33 @@ TEST(ListenAddress, LoopbackUnlessAnAddressIsWrittenOut) {
         EXPECT_EQ(parsed.address->port, c.port) << c.text;
         EXPECT_EQ(parsed.address->loopback, c.loopback) << c.text;
     }
+}
+
+TEST(AdslstatReport, JsonOfRecordsFullOfHighBytesParses) {
+    // Vendor code, country and specific info, and the firmware text: every
+    // byte from 0x80 up, never a well-formed UTF-8 sequence in the firmware.
+    ScriptedModemLibrary fake;
+    scriptShowtime(fake);
+    std::vector<std::byte> farEnd(24);
+    for (std::size_t i = 0; i < farEnd.size(); ++i) {
+        farEnd[i] = static_cast<std::byte>(0x80 + 5 * i);
+    }
+    fake.setRecord(3, farEnd);
+    std::vector<std::byte> firmware(30);
+    for (std::size_t i = 0; i < firmware.size(); ++i) {
+        firmware[i] = static_cast<std::byte>(0xFF - i);
+    }
+    fake.setRecord(10, firmware);
+    AdslstatReport report(0);
+    report.read(fake);
+
+    const std::string json = report.json();
+    nlohmann::json parsed;
+    ASSERT_NO_THROW(parsed = nlohmann::json::parse(json)) << json;
+    // Each stray byte reads as its Latin-1 character: 0xFF is U+00FF.
+    const std::string firmwareText = parsed["firmwareVersion"].get<std::string>();
+    EXPECT_EQ(firmwareText.substr(0, 4), "\xC3\xBF\xC3\xBE") << firmwareText;
+    EXPECT_FALSE(parsed["farEndIdentity"]["vendorCode"].get<std::string>().empty());
 }
 
 } // namespace

@@ -123,25 +123,65 @@ TEST(PropSheet, ClosingEndsTheLibraryAndSavesThePosition) {
     EXPECT_FALSE(sheet.statePage()->isTimerRunning());
 }
 
+// Takes the application's quit as the application would (its windows are
+// closed) without ending the event loops of the tests that follow.
+// Installed before the window, so that the window's own filter, installed
+// later, sees the quit first.
+class QuitCloses : public QObject {
+public:
+    QuitCloses() { QCoreApplication::instance()->installEventFilter(this); }
+    QWidget* window = nullptr;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Quit) {
+            return false;
+        }
+        if (window != nullptr) {
+            window->close();
+        }
+        return true;
+    }
+};
+
 TEST(PropSheet, LogOffSavesOnceWithFlushAndAsksForThePanelAtLogOn) {
     PanelFixture fixture;
+    QuitCloses quitCloses;
     CPropSheet sheet(fixture.app, CPanelApp::appletTitle());
+    quitCloses.window = &sheet;
     sheet.show();
     sheet.move(140, 70);
     sheet.onLoggingOff();
 
     EXPECT_TRUE(sheet.isLoggingOff());
     EXPECT_EQ(userCpl(fixture, kLeftValue), 140);
-    EXPECT_GE(fixture.settings.flushCount(SettingsRoot::User), 2); // placement and logon entry
-    EXPECT_EQ(fixture.settings.readValue(SettingsRoot::User, kRunOnceKey, kLogonEntryName),
-              SettingValue::fromString("control linkpanel.cpl"));
+    EXPECT_GE(fixture.settings.flushCount(SettingsRoot::User), 1);
 
-    // The destroy that follows does not save the position again.
+    // The session manager ends the session: the application is told to quit,
+    // which closes the sheet. The position is not saved again.
     ASSERT_TRUE(fixture.settings.deleteValue(SettingsRoot::User, cplKeyPath(), kLeftValue));
     sheet.move(300, 300);
-    sheet.accept();
-    EXPECT_EQ(userCpl(fixture, kLeftValue), -99);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(fixture.modem.calls().back(), "ExitAdsl");
+    EXPECT_EQ(userCpl(fixture, kLeftValue), -99);
+    EXPECT_EQ(fixture.settings.readValue(SettingsRoot::User, kRunOnceKey, kLogonEntryName),
+              SettingValue::fromString("control linkpanel.cpl"));
+    EXPECT_GE(fixture.settings.flushCount(SettingsRoot::User), 2); // placement and logon entry
+}
+
+// Another program refuses the log-off and the session goes on: the user later
+// closes the sheet, and the panel is not opened again at the next log-on.
+TEST(PropSheet, CancelledLogOffLeavesNoLogOnEntry) {
+    PanelFixture fixture;
+    CPropSheet sheet(fixture.app, CPanelApp::appletTitle());
+    sheet.show();
+    sheet.onLoggingOff();
+    sheet.move(160, 80);
+    sheet.accept();
+
+    EXPECT_EQ(fixture.settings.readValue(SettingsRoot::User, kRunOnceKey, kLogonEntryName),
+              std::nullopt);
+    EXPECT_EQ(userCpl(fixture, kLeftValue), 160);
 }
 
 TEST(PropSheet, ASheetNeverShownKeepsTheSavedPosition) {

@@ -4,6 +4,7 @@
 #include "panel/core/StatusFields.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -137,17 +138,21 @@ TEST_F(StatePage, StartStartsAndPolls) {
 }
 
 // MswStop blocks until the test lets it go.
+// How long a test waits for a step of another thread before it fails: only a
+// regression ever reaches it, so a broken build fails instead of hanging.
+constexpr auto kRegressionDeadline = std::chrono::seconds(20);
+
 class StopGate {
 public:
     void wait() {
         std::unique_lock lock(mutex_);
         entered_ = true;
         changed_.notify_all();
-        changed_.wait(lock, [this] { return open_; });
+        changed_.wait_for(lock, kRegressionDeadline, [this] { return open_; });
     }
-    void waitUntilEntered() {
+    [[nodiscard]] bool waitUntilEntered() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return entered_; });
+        return changed_.wait_for(lock, kRegressionDeadline, [this] { return entered_; });
     }
     void open() {
         std::lock_guard lock(mutex_);
@@ -168,7 +173,7 @@ TEST_F(StatePage, SecondStopWhileTheFirstRunsDoesNothing) {
     open();
     auto* stop = qobject_cast<QPushButton*>(page->control(kStop));
     stop->click();
-    gate.waitUntilEntered();
+    ASSERT_TRUE(gate.waitUntilEntered());
     EXPECT_TRUE(page->isStopPending());
     stop->click();
 
@@ -195,14 +200,15 @@ TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
     fixture.modem.setStopHook([&gate] { gate.wait(); });
     open();
     qobject_cast<QPushButton*>(page->control(kStop))->click();
-    gate.waitUntilEntered();
+    ASSERT_TRUE(gate.waitUntilEntered());
 
     // Lets MswStop return only once the sheet's shutdown holds the applet
     // lock with the closing flag set.
     std::atomic<bool> sawShutdown{false};
     std::thread releaser([&] {
         std::mutex& lock = fixture.app.appletLock();
-        while (true) {
+        const auto deadline = std::chrono::steady_clock::now() + kRegressionDeadline;
+        while (std::chrono::steady_clock::now() < deadline) {
             if (fixture.app.isClosing()) {
                 if (!lock.try_lock()) {
                     sawShutdown = true;

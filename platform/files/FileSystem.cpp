@@ -1,8 +1,10 @@
 #include "FileSystem.h"
 
+#include "Descriptor.h"
+
 #include <atomic>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -18,23 +21,6 @@ namespace {
 std::string describe(const std::string& what, const std::string& path, int error) {
     return what + " " + path + ": " + std::strerror(error);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool hasWriteBit(mode_t mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
@@ -93,7 +79,8 @@ void syncDirectory(const std::string& directory) {
     }
 }
 
-// The path a write should go to: a symbolic link is replaced by its target.
+} // namespace
+
 std::optional<std::string> resolveLink(const std::string& path) {
     struct stat linkStatus {};
     if (::lstat(path.c_str(), &linkStatus) != 0 || !S_ISLNK(linkStatus.st_mode)) {
@@ -107,8 +94,6 @@ std::optional<std::string> resolveLink(const std::string& path) {
     std::free(resolved);
     return target;
 }
-
-} // namespace
 
 std::string directoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -137,28 +122,41 @@ int FileSystem::syncFile(int fd) {
 }
 
 FileSystem::ReadResult FileSystem::readFile(const std::string& path) {
+    return readFileStart(path, kMaxFileSize, false);
+}
+
+FileSystem::ReadResult FileSystem::readFileStart(const std::string& path, std::size_t size,
+                                                 bool restMayFollow) {
     ReadResult result;
     // Non-blocking, so that opening a pipe does not wait for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         const int error = errno;
-        result.status = error == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.status =
+            error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
         result.error = describe("cannot open", path, error);
         return result;
     }
+    const auto tooLarge = [&] {
+        result.status = ReadStatus::Failed;
+        constexpr std::size_t kMiB = 1024 * 1024;
+        result.error = path + " is too large (more than " +
+                       (size % kMiB == 0 ? std::to_string(size / kMiB) + " MiB)"
+                                         : std::to_string(size) + " bytes)");
+        result.contents.clear();
+        return result;
+    };
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = ReadStatus::Failed;
         result.error = path + " is not a regular file";
         return result;
     }
-    if (static_cast<unsigned long long>(info.st_size) > kMaxFileSize) {
-        result.status = ReadStatus::Failed;
-        result.error = path + " is too large (more than 16 MiB)";
-        return result;
+    if (!restMayFollow && static_cast<unsigned long long>(info.st_size) > size) {
+        return tooLarge();
     }
     char buffer[8192];
-    for (;;) {
+    while (result.contents.size() <= size) {
         const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
         if (count == 0) {
             break;
@@ -173,12 +171,12 @@ FileSystem::ReadResult FileSystem::readFile(const std::string& path) {
             return result;
         }
         result.contents.append(buffer, static_cast<std::size_t>(count));
-        if (result.contents.size() > kMaxFileSize) {
-            result.status = ReadStatus::Failed;
-            result.error = path + " is too large (more than 16 MiB)";
-            result.contents.clear();
-            return result;
+    }
+    if (result.contents.size() > size) {
+        if (!restMayFollow) {
+            return tooLarge();
         }
+        result.contents.resize(size); // what follows is never looked at
     }
     result.status = ReadStatus::Ok;
     return result;
@@ -277,7 +275,8 @@ IoResult FileSystem::replaceFile(const std::string& path, std::string_view conte
             return IoResult::failure(*target + " is not a regular file");
         }
         if (isReadOnly(*target)) {
-            return IoResult::failure(describe("cannot write", *target, EACCES));
+            return IoResult::failure(describe("cannot write", *target,
+                                              isOnReadOnlyFileSystem(*target) ? EROFS : EACCES));
         }
     }
     const std::string directory = directoryOf(*target);
@@ -384,6 +383,11 @@ bool FileSystem::isReadOnly(const std::string& path) const {
     return !hasWriteBit(info.st_mode) || ::access(path.c_str(), W_OK) != 0;
 }
 
+bool FileSystem::isOnReadOnlyFileSystem(const std::string& path) const {
+    struct statvfs info {};
+    return ::statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
 std::vector<std::string> FileSystem::listDirectory(const std::string& directory) const {
     std::vector<std::string> names;
     DIR* dir = ::opendir(directory.c_str());
@@ -401,6 +405,10 @@ std::vector<std::string> FileSystem::listDirectory(const std::string& directory)
 }
 
 bool FileSystem::makeDirectories(const std::string& directory) {
+    return makeDirectories(directory, 0777);
+}
+
+bool FileSystem::makeDirectories(const std::string& directory, mode_t mode) {
     std::string path;
     std::size_t pos = 0;
     while (pos <= directory.size()) {
@@ -408,7 +416,7 @@ bool FileSystem::makeDirectories(const std::string& directory) {
         const std::size_t end = slash == std::string::npos ? directory.size() : slash;
         path = directory.substr(0, end);
         if (!path.empty()) {
-            ::mkdir(path.c_str(), 0777);
+            ::mkdir(path.c_str(), mode);
         }
         if (slash == std::string::npos) {
             break;

@@ -50,8 +50,13 @@ public:
     // The process-wide instance that works on the real file system.
     static FileSystem& standard();
 
-    // Regular files only: a directory, a pipe or a device reads as Failed.
+    // Regular files only: a directory, a pipe or a device reads as Failed;
+    // more than kMaxFileSize bytes read as Failed too. A path with no file
+    // (or a file where a folder should be) reads as Missing.
     virtual ReadResult readFile(const std::string& path);
+    // The same for a file of at most `size` bytes; with `restMayFollow`,
+    // a longer file gives its first `size` bytes and the rest is not read.
+    ReadResult readFileStart(const std::string& path, std::size_t size, bool restMayFollow);
 
     // Replaces the file (or creates it) atomically, keeping its permissions and,
     // where allowed, its owner. A file that is read-only is not replaced; a
@@ -68,10 +73,15 @@ public:
     virtual std::optional<FileStatus> status(const std::string& path) const;
     // Read-only: no write permission bit set at all, or not writable by this user.
     virtual bool isReadOnly(const std::string& path) const;
+    // The file system holding the path is mounted read-only: the reason to
+    // give for a read-only file there.
+    bool isOnReadOnlyFileSystem(const std::string& path) const;
     // Names in the directory, without "." and ".."; empty when it cannot be read.
     virtual std::vector<std::string> listDirectory(const std::string& directory) const;
     // Creates the directory and its parents; true when it exists afterwards.
     virtual bool makeDirectories(const std::string& directory);
+    // The same with the mode of the folders it creates (narrowed by the umask).
+    bool makeDirectories(const std::string& directory, mode_t mode);
     virtual bool isWritableDirectory(const std::string& directory) const;
 
 protected:
@@ -93,6 +103,10 @@ private:
                           bool anonymous, PendingFile& pending);
     IoResult writeAll(int fd, std::string_view contents);
 };
+
+// The path a write should go to: a symbolic link is replaced by its target;
+// nullopt when the link cannot be followed.
+std::optional<std::string> resolveLink(const std::string& path);
 
 // The directory part of a path ("." when it has none) and the part after the last '/'.
 std::string directoryOf(const std::string& path);

@@ -28,22 +28,4 @@ bool mayReplaceFile(const std::string& path) {
     return errno == ENOENT;
 }
 
-bool makeFolders(const std::string& folder, unsigned mode) {
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) {
-        return S_ISDIR(info.st_mode);
-    }
-    if (errno != ENOENT) {
-        return false;
-    }
-    const std::string parent = directoryOf(folder);
-    if (parent != folder && !makeFolders(parent, mode)) {
-        return false;
-    }
-    if (::mkdir(folder.c_str(), static_cast<mode_t>(mode)) == 0 || errno == EEXIST) {
-        return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    }
-    return false;
-}
-
 } // namespace platform

@@ -10,8 +10,4 @@ namespace platform {
 // write permission bit (whoever the user is) and this user may write it.
 bool mayReplaceFile(const std::string& path);
 
-// Creates the folder and its missing parents with the given mode; true when it
-// exists afterwards.
-bool makeFolders(const std::string& folder, unsigned mode);
-
 } // namespace platform

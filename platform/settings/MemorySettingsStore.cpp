@@ -52,7 +52,8 @@ bool MemorySettingsStore::createKey(SettingsRoot root, std::string_view key) {
     // Parents exist implicitly: every prefix at a backslash is created too.
     auto& keys = rootOf(root);
     const std::string path = toLowerAscii(key);
-    for (std::size_t pos = path.find('\\'); pos != std::string::npos; pos = path.find('\\', pos + 1)) {
+    for (std::size_t pos = path.find('\\'); pos != std::string::npos;
+         pos = path.find('\\', pos + 1)) {
         keys.try_emplace(path.substr(0, pos));
     }
     keys.try_emplace(path);
@@ -85,7 +86,8 @@ bool MemorySettingsStore::deleteValue(SettingsRoot root, std::string_view key,
     if (found == keys.end()) {
         return true;
     }
-    std::erase_if(found->second.values, [&](const auto& entry) { return equalsNoCase(entry.first, name); });
+    std::erase_if(found->second.values,
+                  [&](const auto& entry) { return equalsNoCase(entry.first, name); });
     return true;
 }
 
@@ -96,6 +98,11 @@ bool MemorySettingsStore::flush(SettingsRoot root) {
 
 void MemorySettingsStore::refuseWrites(SettingsRoot root, bool refuse) {
     (root == SettingsRoot::Machine ? refuseMachine_ : refuseUser_) = refuse;
+}
+
+std::string MemorySettingsStore::lastError(SettingsRoot root) const {
+    return (root == SettingsRoot::Machine ? refuseMachine_ : refuseUser_) ? "writes are refused"
+                                                                          : "";
 }
 
 int MemorySettingsStore::flushCount(SettingsRoot root) const {

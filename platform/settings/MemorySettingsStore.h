@@ -20,6 +20,7 @@ public:
                     const SettingValue& value) override;
     bool deleteValue(SettingsRoot root, std::string_view key, std::string_view name) override;
     bool flush(SettingsRoot root) override;
+    std::string lastError(SettingsRoot root) const override;
 
     void refuseWrites(SettingsRoot root, bool refuse);
     int flushCount(SettingsRoot root) const;

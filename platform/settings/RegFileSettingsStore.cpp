@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "RegDocument.h"
+#include "platform/files/Descriptor.h"
 #include "platform/files/FileSystem.h"
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,9 +21,6 @@
 
 namespace platform {
 namespace {
-
-// Larger files are not settings files of ours; they read as unreadable.
-constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -41,29 +40,6 @@ std::string homeFolder() {
 std::string errorText(int error) {
     return std::strerror(error);
 }
-
-// A file descriptor closed on scope exit.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 bool fsyncPath(const std::string& path, int flags) {
     Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
@@ -89,45 +65,17 @@ struct Loaded {
 
 Loaded load(const std::string& path) {
     Loaded loaded;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return loaded;
-        }
-        loaded.state = Loaded::State::Unreadable;
-        loaded.problem = errorText(errno);
+    FileSystem::ReadResult file = FileSystem::standard().readFile(path);
+    if (file.status == FileSystem::ReadStatus::Missing) {
         return loaded;
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+    if (file.status == FileSystem::ReadStatus::Failed) {
         loaded.state = Loaded::State::Unreadable;
-        loaded.problem = "not a settings file (not a regular file or too large)";
+        loaded.problem = std::move(file.error);
         return loaded;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            loaded.state = Loaded::State::Unreadable;
-            loaded.problem = errorText(errno);
-            return loaded;
-        }
-        if (count == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > static_cast<std::size_t>(kMaxFileSize)) {
-            loaded.state = Loaded::State::Unreadable;
-            loaded.problem = "too large for a settings file";
-            return loaded;
-        }
     }
     RegDocument::ParseError error;
-    if (auto document = RegDocument::parse(text, &error)) {
+    if (auto document = RegDocument::parse(file.contents, &error)) {
         loaded.state = Loaded::State::Ok;
         loaded.document = std::move(*document);
     } else {
@@ -173,64 +121,86 @@ public:
     }
 
     // Locks, reads again, applies change and replaces the file when it changed.
+    // A failure is told on stderr with its reason and kept for lastError().
     template <typename ChangeDocument> bool modify(ChangeDocument change) {
-        if (!makeFolders(directoryOf(path_), folderMode_)) {
-            return false;
+        const IoResult result = tryModify(change);
+        if (!result) {
+            fail(result.error);
+        }
+        return result.ok;
+    }
+
+    template <typename ChangeDocument> IoResult tryModify(ChangeDocument change) {
+        const std::string folder = directoryOf(path_);
+        if (!FileSystem::standard().makeDirectories(folder, static_cast<mode_t>(folderMode_))) {
+            return IoResult::failure("cannot create the folder " + folder + ": " +
+                                     errorText(errno));
         }
         Descriptor lock = openLock();
         if (!lock.valid()) {
-            return false;
+            return IoResult::failure("cannot open the lock file " + path_ +
+                                     ".lock: " + errorText(errno));
         }
         while (::flock(lock.get(), LOCK_EX) != 0) {
             if (errno != EINTR) {
-                return false;
+                return IoResult::failure("cannot lock " + path_ + ".lock: " + errorText(errno));
             }
         }
         const std::string file = fileToReplace();
         if (!mayReplaceFile(file)) {
-            return false;
+            return IoResult::failure("cannot write " + file +
+                                     ": the file or its folder is write-protected");
         }
         Loaded loaded = load(file);
         bool mustWrite = false;
         if (loaded.state == Loaded::State::Corrupt || loaded.state == Loaded::State::Unreadable) {
             if (!setAside(file, loaded.problem)) {
-                return false;
+                return IoResult::failure("cannot keep the unreadable " + file + " aside");
             }
             loaded.document = RegDocument();
             mustWrite = true;
         }
         const Change result = change(loaded.document);
         if (result == Change::Refused) {
-            return false;
+            return IoResult::failure("the key or value cannot be stored in " + file);
         }
         if (result == Change::Unchanged && !mustWrite) {
-            return true;
+            return IoResult::success();
         }
-        return replaceWith(file, loaded.document.serialize());
+        return FileSystem::standard().replaceFile(file, loaded.document.serialize());
     }
 
-    bool flush() const {
+    void fail(const std::string& reason) {
+        std::fprintf(stderr, "settings: not saved: %s\n", reason.c_str());
+        std::lock_guard lock(errorMutex_);
+        lastError_ = reason;
+    }
+
+    std::string lastError() const {
+        std::lock_guard lock(errorMutex_);
+        return lastError_;
+    }
+
+    bool flush() {
         struct stat info {};
         if (::stat(path_.c_str(), &info) != 0) {
             return errno == ENOENT; // nothing written, nothing to make durable
         }
         const std::string file = fileToReplace();
-        return fsyncPath(file, O_RDONLY) && fsyncPath(directoryOf(file), O_RDONLY | O_DIRECTORY);
+        for (const auto& [path, flags] :
+             {std::pair{file, O_RDONLY}, std::pair{directoryOf(file), O_RDONLY | O_DIRECTORY}}) {
+            if (!fsyncPath(path, flags)) {
+                fail("cannot make " + path + " durable: " + errorText(errno));
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
     // A settings file that is a symbolic link (into a folder of kept
     // configuration files, say) is changed where it lies; the link stays.
-    std::string fileToReplace() const {
-        struct stat info {};
-        if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-            char resolved[PATH_MAX];
-            if (::realpath(path_.c_str(), resolved)) {
-                return resolved;
-            }
-        }
-        return path_;
-    }
+    std::string fileToReplace() const { return resolveLink(path_).value_or(path_); }
 
     Descriptor openLock() const {
         const std::string lockPath = path_ + ".lock";
@@ -262,14 +232,12 @@ private:
         return true;
     }
 
-    static bool replaceWith(const std::string& file, const std::string& text) {
-        return FileSystem::standard().replaceFile(file, text).ok;
-    }
-
     std::string path_;
     std::string_view rootName_;
     unsigned folderMode_;
     mutable std::atomic<bool> warnedOnRead_{false};
+    mutable std::mutex errorMutex_;
+    std::string lastError_;
 };
 
 RegFileSettingsStore::RegFileSettingsStore(std::string machinePath, std::string userPath)
@@ -351,6 +319,10 @@ bool RegFileSettingsStore::deleteValue(SettingsRoot root, std::string_view key,
 
 bool RegFileSettingsStore::flush(SettingsRoot root) {
     return file(root).flush();
+}
+
+std::string RegFileSettingsStore::lastError(SettingsRoot root) const {
+    return file(root).lastError();
 }
 
 std::string_view rootKeyName(SettingsRoot root) {

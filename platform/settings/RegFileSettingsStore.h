@@ -23,7 +23,9 @@ class RegDocument;
 // aside as "<file>.corrupt-<YYYYMMDD-HHMMSS>" with a warning on stderr and then
 // starts a new file; when it cannot be renamed, the write fails.
 // A write fails (false) when the folder is missing and cannot be created, is
-// not writable, or the file itself is write-protected.
+// not writable, or the file itself is write-protected, or the new file cannot
+// be written (a full disk); the old file then stays as it was. The reason is
+// told on stderr ("settings: not saved: ...") and kept for lastError().
 class RegFileSettingsStore : public SettingsStore {
 public:
     RegFileSettingsStore(std::string machinePath, std::string userPath);
@@ -41,6 +43,7 @@ public:
     bool deleteValue(SettingsRoot root, std::string_view key, std::string_view name) override;
     // Makes the file and its folder entry durable (fsync of both).
     bool flush(SettingsRoot root) override;
+    std::string lastError(SettingsRoot root) const override;
 
     const std::string& path(SettingsRoot root) const;
 

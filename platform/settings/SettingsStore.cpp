@@ -7,7 +7,8 @@ namespace platform {
 
 std::vector<unsigned char> SettingValue::bytes() const {
     if (type == Type::Dword) {
-        return {static_cast<unsigned char>(dword & 0xFF), static_cast<unsigned char>((dword >> 8) & 0xFF),
+        return {static_cast<unsigned char>(dword & 0xFF),
+                static_cast<unsigned char>((dword >> 8) & 0xFF),
                 static_cast<unsigned char>((dword >> 16) & 0xFF),
                 static_cast<unsigned char>((dword >> 24) & 0xFF)};
     }

@@ -23,7 +23,9 @@ struct SettingValue {
     std::string text;
 
     static SettingValue fromDword(std::uint32_t value) { return {Type::Dword, value, {}}; }
-    static SettingValue fromString(std::string value) { return {Type::String, 0, std::move(value)}; }
+    static SettingValue fromString(std::string value) {
+        return {Type::String, 0, std::move(value)};
+    }
 
     // The value's bytes as stored: a number as four little-endian bytes, a
     // text with its terminating zero. Readers that take "up to 4 bytes
@@ -55,6 +57,9 @@ public:
     // True when the value is gone afterwards (a missing value counts as deleted).
     virtual bool deleteValue(SettingsRoot root, std::string_view key, std::string_view name) = 0;
     virtual bool flush(SettingsRoot root) = 0;
+    // Why the last write or flush of the root failed, for the user; empty
+    // when none has failed.
+    virtual std::string lastError(SettingsRoot root) const = 0;
 };
 
 // Reads up to four bytes of a value into a number that holds the default

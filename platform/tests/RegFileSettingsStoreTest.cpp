@@ -1,10 +1,13 @@
 #include "platform/settings/RegFileSettingsStore.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +211,39 @@ TEST_F(RegFileSettingsStoreTest, WritesToARootThatCannotBeWrittenFail) {
     EXPECT_FALSE(settings.readValue(SettingsRoot::User, kCpl, "ontop"));
     EXPECT_TRUE(
         settings.writeValue(SettingsRoot::Machine, kCpl, "ontop", SettingValue::fromDword(1)));
+}
+
+// A save that fails says why: a folder that cannot be made, a disk that
+// fills up while the new file is written (a file size limit plays it). The
+// old file stays and no temporary file is left beside it.
+TEST_F(RegFileSettingsStoreTest, FailedSaveSaysWhy) {
+    const fs::path blocker = folder_ / "blocker";
+    writeFile(blocker, "x");
+    RegFileSettingsStore blocked(machine_.string(), (blocker / "sub" / "user.reg").string());
+    EXPECT_EQ(blocked.lastError(SettingsRoot::User), "");
+    EXPECT_FALSE(blocked.writeValue(SettingsRoot::User, kCpl, "ontop", SettingValue::fromDword(1)));
+    EXPECT_EQ(blocked.lastError(SettingsRoot::User),
+              "cannot create the folder " + (blocker / "sub").string() + ": Not a directory");
+
+    auto settings = store();
+    ASSERT_TRUE(settings.writeValue(SettingsRoot::User, kCpl, "v", SettingValue::fromDword(1)));
+    const std::string before = readFile(user_);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = before.size() + 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = settings.writeValue(SettingsRoot::User, kCpl, "long",
+                                             SettingValue::fromString(std::string(200, 'x')));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(settings.lastError(SettingsRoot::User).find(std::strerror(EFBIG)), std::string::npos)
+        << settings.lastError(SettingsRoot::User);
+    EXPECT_EQ(readFile(user_), before);
+    EXPECT_EQ(filesIn(user_.parent_path(), "").size(), 2u); // user.reg and its lock file
 }
 
 TEST_F(RegFileSettingsStoreTest, WriteProtectedFolderOrFileRefusesWrites) {

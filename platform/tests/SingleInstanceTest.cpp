@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +29,42 @@ protected:
     std::string folder_;
 };
 
-TEST_F(SingleInstanceTest, LockFileLivesInTheRuntimeFolderElseTmp) {
+TEST_F(SingleInstanceTest, LockFileLivesInTheRuntimeFolder) {
     EXPECT_EQ(instanceLockPath("LINESCOPEMUTEX"), folder_ + "/LINESCOPEMUTEX.lock");
     EXPECT_EQ(instanceLockPath("a/b"), folder_ + "/a_b.lock");
+}
+
+// Without a runtime folder the lock goes to a folder of this user alone, never
+// to a name in /tmp that another user could take first.
+TEST_F(SingleInstanceTest, WithoutRuntimeFolderTheLockIsInAPrivateFolder) {
     ::unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(instanceLockPath("LINESCOPEMUTEX"),
-              "/tmp/LINESCOPEMUTEX-" + std::to_string(::getuid()) + ".lock");
+    ::unsetenv("XDG_CACHE_HOME");
+    const char* previousHome = std::getenv("HOME");
+    const std::string savedHome = previousHome != nullptr ? previousHome : "";
+    ::setenv("HOME", folder_.c_str(), 1);
+    const std::string privateFolder = folder_ + "/.cache/zephrix-adsl";
+
+    EXPECT_EQ(instanceLockPath("RIREDURPANELMUTEX"), privateFolder + "/RIREDURPANELMUTEX.lock");
+    struct stat info {};
+    ASSERT_EQ(::stat(privateFolder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    LockFileSingleInstance first;
+    LockFileSingleInstance second;
+    EXPECT_EQ(first.claim("RIREDURPANELMUTEX"), SingleInstance::Claim::Created);
+    EXPECT_EQ(second.claim("RIREDURPANELMUTEX"), SingleInstance::Claim::AlreadyExists);
+    first.release();
+
+    // A folder others may enter is made private again; a file in its place is refused.
+    ASSERT_EQ(::chmod(privateFolder.c_str(), 0777), 0);
+    EXPECT_EQ(instanceLockFolder(), privateFolder);
+    ASSERT_EQ(::stat(privateFolder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    std::system(("rm -rf '" + privateFolder + "'").c_str());
+    std::ofstream(privateFolder) << "x";
+    EXPECT_EQ(first.claim("RIREDURPANELMUTEX"), SingleInstance::Claim::Failed);
+
+    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(SingleInstanceTest, SecondClaimIsRefusedUntilTheFirstIsReleased) {

@@ -5,11 +5,13 @@
 #include "panel/modem/LinkPanelStrings.h"
 #include "panel/modem/Records.h"
 #include "panel/modem/TextIds.h"
+#include "riredur/Chaos.h"
 #include "riredur/LineClock.h"
 #include "riredur/Scenario.h"
 #include "riredur/SimulatedModem.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -51,11 +53,16 @@ void printHelp(std::FILE* out) {
         "  provision VPI/VCI ...   circuits that answer OAM F5 loopback cells (default 8/35)\n"
         "  modulation CODE         the line's modulation: 1 ANSI, 2 G.dmt, 8 G.Lite, 256 ETSI,\n"
         "                          512 G.dmt Annex B\n"
+        "  chaos SEED[,RATE]       the line misbehaves, reproducibly from SEED, in RATE (0..1,\n"
+        "                          default 0.1) of the calls: failures, random records and\n"
+        "                          states, slow calls, a 10 s stop\n"
+        "  chaos off               the line behaves again\n"
         "  --help                  this text\n"
         "  --version               the version of the suite\n"
         "\n"
         "ADSL_TIME_SCALE=N given to start or reset makes the line run N times faster than\n"
-        "real time from then on, for every program on it (1 returns to real time).\n",
+        "real time from then on, for every program on it (1 returns to real time).\n"
+        "RIREDUR_CHAOS=SEED[,RATE] makes the line misbehave for one program only.\n",
         out);
 }
 
@@ -67,6 +74,9 @@ std::string text(int id) {
 void printSetup() {
     if (const double scale = riredur::timeScale(); scale != 1.0) {
         std::printf("time scale: %g\n", scale);
+    }
+    if (const auto chaos = riredur::chaosInForce(riredur::stateFolder())) {
+        std::printf("chaos: %s\n", riredur::chaosText(*chaos).c_str());
     }
     const riredur::LineSetup setup = SimulatedModem::instance().setup();
     std::string modulationText = text(modem::ModulationTextId(setup.modulation));
@@ -223,6 +233,23 @@ int modulation(const char* word) {
     return 0;
 }
 
+int chaos(const char* word) {
+    std::optional<riredur::ChaosSetting> setting;
+    if (std::string_view(word) != "off") {
+        setting = riredur::parseChaos(word);
+        if (!setting) {
+            std::fprintf(stderr, "riredur-sim: %s is not SEED[,RATE] (RATE 0..1) or off\n", word);
+            return kUsage;
+        }
+    }
+    if (!riredur::writeChaosFile(riredur::stateFolder(), setting)) {
+        std::fprintf(stderr, "riredur-sim: cannot write the chaos setting in %s: %s\n",
+                     riredur::stateFolder().c_str(), std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -267,6 +294,9 @@ int main(int argc, char** argv) {
     }
     if (command == "modulation" && argc == 3) {
         return modulation(argv[2]);
+    }
+    if (command == "chaos" && argc == 3) {
+        return chaos(argv[2]);
     }
     std::fprintf(stderr, "riredur-sim: unknown command or wrong arguments: %s\n", argv[1]);
     printHelp(stderr);

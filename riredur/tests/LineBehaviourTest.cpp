@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -154,27 +155,42 @@ TEST_F(LineActivation, StopTakesTheLineToIdleUntilStartedAgain) {
 TEST_F(LineActivation, StopBlocksItsCallerWhileOtherThreadsKeepPolling) {
     pinScenario("[line]\nstopDelay=300\n");
     bringUp();
-    std::atomic<bool> done{false};
-    std::chrono::steady_clock::duration blocked{};
-    std::thread worker([&] {
+    // Shared with the worker, which a regression could leave inside MswStop.
+    struct Stop {
+        std::atomic<bool> done{false};
+        std::chrono::steady_clock::duration blocked{};
+    };
+    const auto stop = std::make_shared<Stop>();
+    std::thread worker([stop] {
         const auto begin = std::chrono::steady_clock::now();
         MswStop();
-        blocked = std::chrono::steady_clock::now() - begin;
-        done = true;
+        stop->blocked = std::chrono::steady_clock::now() - begin;
+        stop->done = true;
     });
+    // Polls without pause until the stop returns; the deadline is only ever
+    // reached by a regression, which then fails instead of hanging.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     std::vector<std::int32_t> states;
-    int polls = 0;
-    while (!done) {
+    int pollsWhileStopping = 0;
+    bool pollsSucceeded = true;
+    while (!stop->done && std::chrono::steady_clock::now() < deadline) {
         std::array<std::byte, modem::kMswStateInfoSize> bytes{};
-        ASSERT_EQ(MswGetStateInfo(bytes.data()), 0);
-        noteState(states, modem::MswStateInfo::decode(bytes).modemState);
-        ++polls;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pollsSucceeded = MswGetStateInfo(bytes.data()) == 0 && pollsSucceeded;
+        const std::int32_t state = modem::MswStateInfo::decode(bytes).modemState;
+        noteState(states, state);
+        pollsWhileStopping += state == 1 && !stop->done;
+        std::this_thread::yield();
+    }
+    if (!stop->done) {
+        worker.detach();
+        FAIL() << "MswStop did not return";
     }
     worker.join();
     noteState(states, MswGetState());
-    EXPECT_GE(blocked, std::chrono::milliseconds(300));
-    EXPECT_GT(polls, 1);
+    EXPECT_TRUE(pollsSucceeded);
+    // MswStop takes at least its delay, and polls answer meanwhile.
+    EXPECT_GE(stop->blocked, std::chrono::milliseconds(300));
+    EXPECT_GT(pollsWhileStopping, 0);
     // Showtime (before the stop took hold), the way down (L3), then IDLE.
     const std::vector<std::int32_t> order{9, 1, 0};
     EXPECT_TRUE(std::includes(order.begin(), order.end(), states.begin(), states.end(),

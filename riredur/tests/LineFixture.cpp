@@ -31,6 +31,7 @@ void LineFixture::SetUp() {
     ::setenv("XDG_RUNTIME_DIR", (folder_ / "runtime").c_str(), 1);
     ::unsetenv("RIREDUR_SCENARIO");
     ::unsetenv("RIREDUR_TRACE");
+    ::unsetenv("RIREDUR_CHAOS");
     setClock(1000.0);
 }
 
@@ -38,6 +39,7 @@ void LineFixture::TearDown() {
     ::unsetenv("RIREDUR_SCENARIO");
     ::unsetenv("RIREDUR_TRACE");
     ::unsetenv("RIREDUR_CLOCK");
+    ::unsetenv("RIREDUR_CHAOS");
     ::unsetenv("RIREDUR_STATE_DIR");
     if (savedRuntime_) {
         ::setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);

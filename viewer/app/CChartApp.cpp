@@ -5,6 +5,7 @@
 #include "CMyView.h"
 #include "StringTable.h"
 #include "platform/InstanceHandOver.h"
+#include "platform/Translations.h"
 #include "platform/ShutdownBroadcastListener.h"
 #include "platform/SingleInstance.h"
 #include "viewer/model/CommandLine.h"
@@ -12,10 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTranslator>
 
 namespace viewer {
 
@@ -29,22 +28,8 @@ CChartApp::~CChartApp() {
 }
 
 bool CChartApp::installTranslations(const QLocale& locale) {
-    QCoreApplication* application = QCoreApplication::instance();
-    auto* own = new QTranslator(application);
-    if (!own->load(locale, QStringLiteral("linescope"), QStringLiteral("_"),
-                   QStringLiteral(":/i18n/linescope"))) {
-        delete own;
-        return false;
-    }
-    QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(application);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    } else {
-        delete qt;
-    }
-    return true;
+    return platform::installProgramTranslations(locale, QStringLiteral("linescope"),
+                                                QStringLiteral(":/i18n/linescope"));
 }
 
 void CChartApp::closeWindows() {

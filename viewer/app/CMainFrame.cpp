@@ -760,11 +760,17 @@ void CMainFrame::fileSend() {
         return;
     }
     // The mail client attaches the document as a file; an unsaved one is
-    // written to a temporary file first.
+    // written to a private temporary folder first.
     QString path = document->path();
     if (path.isEmpty()) {
-        path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                   .filePath(document->title() + QStringLiteral(".cht"));
+        if (sentFiles_ == nullptr || !sentFiles_->isValid()) {
+            sentFiles_ = std::make_unique<QTemporaryDir>();
+        }
+        if (!sentFiles_->isValid()) {
+            showMessage(sentFiles_->errorString());
+            return;
+        }
+        path = sentFiles_->filePath(document->title() + QStringLiteral(".cht"));
         QString error;
         CChartDoc copy;
         copy.setSnapshot(document->snapshot());
@@ -773,7 +779,10 @@ void CMainFrame::fileSend() {
             return;
         }
     }
-    if (!QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--attach"), path})) {
+    const bool started = mailStarter_ ? mailStarter_(path)
+                                      : QProcess::startDetached(QStringLiteral("xdg-email"),
+                                                                {QStringLiteral("--attach"), path});
+    if (!started) {
         showMessage(tr("No mail program could be started."));
     }
 }

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 class QAction;
 class QLabel;
@@ -117,6 +118,10 @@ public:
     void setMessageSink(std::function<void(const QString&)> sink) {
         messageSink_ = std::move(sink);
     }
+    // What Send starts to mail a file; the desktop's mail program by default.
+    void setMailStarter(std::function<bool(const QString& path)> starter) {
+        mailStarter_ = std::move(starter);
+    }
 
 public slots:
     void fileNew();
@@ -187,6 +192,10 @@ private:
     QPrinter printer_;
     int untitledCount_ = 0;
     std::function<void(const QString&)> messageSink_;
+    std::function<bool(const QString&)> mailStarter_;
+    // Unsaved documents that were sent, in a folder of this user alone that
+    // goes with the frame (the mail program reads them after Send returns).
+    std::unique_ptr<QTemporaryDir> sentFiles_;
 };
 
 } // namespace viewer

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
 #include <zlib.h>
-
-#include <QFile>
 
 namespace viewer {
 
@@ -114,9 +111,9 @@ Part packPart(const QImage& rgb, int first, int last, bool final) {
 
 } // namespace
 
-bool writePng(const QImage& image, const QString& path) {
+QByteArray encodePng(const QImage& image) {
     if (image.isNull()) {
-        return false;
+        return {};
     }
     const QImage rgb = image.format() == QImage::Format_RGB32
                            ? image
@@ -136,7 +133,7 @@ bool writePng(const QImage& image, const QString& path) {
         upper.ok = true;
     }
     if (!upper.ok || !lower.ok) {
-        return false;
+        return {};
     }
     // The zlib stream: header, the parts' deflate blocks, the checksum of all.
     std::vector<unsigned char> data = {0x78, 0x01};
@@ -147,22 +144,17 @@ bool writePng(const QImage& image, const QString& path) {
         upper.length == 0 ? lower.adler : adler32_combine(upper.adler, lower.adler, lower.length);
     putBigEndian(data, static_cast<std::uint32_t>(adler));
 
-    std::vector<unsigned char> file(kSignature.begin(), kSignature.end());
-    file.reserve(data.size() + 64);
+    std::vector<unsigned char> png(kSignature.begin(), kSignature.end());
+    png.reserve(data.size() + 64);
     std::vector<unsigned char> header;
     putBigEndian(header, static_cast<std::uint32_t>(rgb.width()));
     putBigEndian(header, static_cast<std::uint32_t>(rgb.height()));
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, adaptive, no interlace
-    putChunk(file, "IHDR", header.data(), header.size());
-    putChunk(file, "IDAT", data.data(), data.size());
-    putChunk(file, "IEND", nullptr, 0);
+    putChunk(png, "IHDR", header.data(), header.size());
+    putChunk(png, "IDAT", data.data(), data.size());
+    putChunk(png, "IEND", nullptr, 0);
 
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(file.size());
-    return out.write(reinterpret_cast<const char*>(file.data()), size) == size && out.flush();
+    return {reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size())};
 }
 
 } // namespace viewer

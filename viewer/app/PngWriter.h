@@ -5,13 +5,13 @@
 // rows that repeat, which this compresses well at a fraction of the time of
 // the general-purpose writer's adaptive filtering.
 
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
 namespace viewer {
 
-// Writes `image` (any format; alpha is dropped) as a PNG file. Returns false,
-// writing nothing usable, when the file cannot be written.
-bool writePng(const QImage& image, const QString& path);
+// The PNG bytes of `image` (any format; alpha is dropped); empty when it is
+// null or cannot be encoded.
+QByteArray encodePng(const QImage& image);
 
 } // namespace viewer

@@ -6,6 +6,7 @@
 #include "LineScope.h"
 #include "PngWriter.h"
 #include "QPainterCanvas.h"
+#include "platform/files/FileSystem.h"
 #include "viewer/model/ChtFile.h"
 #include "viewer/model/DocumentTitle.h"
 #include "viewer/model/SnapshotComparison.h"
@@ -17,10 +18,12 @@
 #include <optional>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace viewer {
 
@@ -42,7 +45,8 @@ bool endsWith(const std::string& text, const std::string& suffix) {
     return true;
 }
 
-bool renderCharts(const QString& out, const CChartView& load, const CChartView& power) {
+// The PNG bytes of both charts; empty when they cannot be encoded.
+QByteArray renderCharts(const CChartView& load, const CChartView& power) {
     QImage image(kChartImageWidth, 2 * kChartImageHeight, QImage::Format_RGB32);
     image.fill(QApplication::palette().color(QPalette::Window));
     QPainter painter(&image);
@@ -57,16 +61,61 @@ bool renderCharts(const QString& out, const CChartView& load, const CChartView& 
         top += kChartImageHeight;
     }
     painter.end();
-    return writePng(image, out);
+    return encodePng(image);
 }
 
-bool renderPages(const QString& out, CChartDoc& document) {
+// The PDF bytes of the printed pages, drawn into a private temporary folder
+// that is removed again; empty when they cannot be made.
+QByteArray renderPages(CChartDoc& document, QString& error) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = folder.errorString();
+        return {};
+    }
+    const QString pages = folder.filePath(QStringLiteral("pages.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(out);
+    printer.setOutputFileName(pages);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(document.title());
-    return CMyView(document).print(printer);
+    if (!CMyView(document).print(printer)) {
+        error = QStringLiteral("the pages cannot be drawn into ") + folder.path();
+        return {};
+    }
+    QFile file(pages);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    // The printer does not report a failed write; a document cut short (a
+    // full disk) lacks its end-of-file marker.
+    const QByteArray bytes = file.readAll();
+    if (!bytes.trimmed().endsWith("%%EOF")) {
+        error = QStringLiteral("the pages could not be written whole into ") + folder.path();
+        return {};
+    }
+    return bytes;
+}
+
+// Draws the pages (.pdf) or the two charts (.png) and replaces the output
+// whole, so a failure leaves the previous file as it was.
+int writeRendered(const std::string& out, CChartDoc& document, const CChartView& load,
+                  const CChartView& power) {
+    QString error = QStringLiteral("the charts cannot be encoded");
+    const QByteArray bytes =
+        endsWith(out, ".pdf") ? renderPages(document, error) : renderCharts(load, power);
+    if (bytes.isEmpty()) {
+        std::fprintf(stderr, "linescope: cannot write %s: %s\n", out.c_str(),
+                     error.toLocal8Bit().constData());
+        return 1;
+    }
+    const platform::IoResult written = platform::FileSystem::standard().replaceFile(
+        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written) {
+        std::fprintf(stderr, "linescope: %s\n", written.error.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 bool checkOutputName(const std::string& out) {
@@ -97,7 +146,6 @@ int renderComparison(const std::string& out, const std::string& firstFile,
     if (!checkOutputName(out)) {
         return 2;
     }
-    const bool pdf = endsWith(out, ".pdf");
     const std::unique_ptr<QApplication> application = makeDrawingApplication();
 
     CChartDoc document;
@@ -133,13 +181,7 @@ int renderComparison(const std::string& out, const std::string& firstFile,
     CChartView power(document);
     CChartView powerDifference(document, CChartView::Role::Difference);
 
-    const QString target = QString::fromStdString(out);
-    const bool written = pdf ? renderPages(target, document) : renderCharts(target, load, power);
-    if (!written) {
-        std::fprintf(stderr, "linescope: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    return 0;
+    return writeRendered(out, document, load, power);
 }
 
 int renderDocument(const std::string& out, const std::string& chtFile) {
@@ -166,13 +208,7 @@ int renderDocument(const std::string& out, const std::string& chtFile) {
         report.emplace(document);
     }
 
-    const QString target = QString::fromStdString(out);
-    const bool written = pdf ? renderPages(target, document) : renderCharts(target, load, power);
-    if (!written) {
-        std::fprintf(stderr, "linescope: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    return 0;
+    return writeRendered(out, document, load, power);
 }
 
 } // namespace viewer

@@ -1,14 +1,10 @@
 #include "ChtFile.h"
 
+#include "panel/modem/ByteOrder.h"
 #include "platform/files/FileSystem.h"
 
-#include "panel/modem/ByteOrder.h"
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <span>
 
 namespace viewer {
 
@@ -104,33 +100,14 @@ LineSnapshot loadSnapshot(std::span<const std::byte> file) {
 }
 
 bool readChtFile(const std::string& path, LineSnapshot& snapshot, std::string& error) {
-    std::vector<std::byte> bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+    // What follows the block is never looked at.
+    const platform::FileSystem::ReadResult file =
+        platform::FileSystem::standard().readFileStart(path, LineSnapshot::kSize, true);
+    if (file.status != platform::FileSystem::ReadStatus::Ok) {
+        error = file.error;
         return false;
     }
-    std::byte buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            error = "cannot read " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() >= LineSnapshot::kSize) {
-            break; // what follows the block is never looked at
-        }
-    }
-    ::close(fd);
-    snapshot = loadSnapshot(bytes);
+    snapshot = loadSnapshot(std::as_bytes(std::span(file.contents)));
     return true;
 }
 

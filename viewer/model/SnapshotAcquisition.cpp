@@ -12,27 +12,39 @@ namespace {
 
 using Outcome = AcquisitionResult::Outcome;
 
+using modem::MswDataSelector;
+
 // Record selectors read after the firmware version, in the order they are asked for.
-constexpr std::array<std::int32_t, 9> kDataSelectors = {3, 6, 7, 8, 9, 4, 5, 0, 12};
+constexpr std::array<MswDataSelector, 9> kDataSelectors = {
+    MswDataSelector::FarEndIdentity,        MswDataSelector::BitRateNearFast,
+    MswDataSelector::BitRateFarFast,        MswDataSelector::BitRateNearInterleaved,
+    MswDataSelector::BitRateFarInterleaved, MswDataSelector::NearEndLineData,
+    MswDataSelector::FarEndLineData,        MswDataSelector::ErrorCounters,
+    MswDataSelector::CarrierMeasurements};
+
+// The library fills buffers of our own, as large as the largest record, and
+// only the record's size is copied into the block, so a library that writes
+// too much cannot reach the neighbouring record.
+using StagingBuffer = std::array<std::byte, modem::kCarrierMeasurementsSize>;
 
 AcquisitionResult failedCall(std::string call, std::int32_t code) {
     return {Outcome::CallFailed, std::move(call), code};
 }
 
-std::string dataCallName(std::int32_t selector) {
-    return "MswGetData " + std::to_string(selector);
+std::string dataCallName(MswDataSelector selector) {
+    return "MswGetData " + std::to_string(static_cast<std::int32_t>(selector));
 }
 
-// Reads the record of a selector into its place in the block. The library
-// fills a buffer of our own and only the record's size is copied, so a
-// library that writes too much cannot reach the neighbouring record; a failed
-// call leaves the place as it was.
-std::int32_t readData(modem::ModemLibrary& library, std::int32_t selector, LineSnapshot& snapshot) {
-    std::array<std::byte, modem::kCarrierMeasurementsSize> buffer{};
-    const std::int32_t result = library.MswGetData(selector, buffer.data());
+// Reads the record of a selector into its place in the block; a failed call
+// leaves the place as it was.
+std::int32_t readData(modem::ModemLibrary& library, MswDataSelector selector,
+                      LineSnapshot& snapshot) {
+    const auto number = static_cast<std::int32_t>(selector);
+    StagingBuffer buffer{};
+    const std::int32_t result = library.MswGetData(number, buffer.data());
     if (result == 0) {
-        const auto offset = static_cast<long>(LineSnapshot::selectorOffset(selector));
-        std::copy_n(buffer.begin(), modem::recordSize(selector), snapshot.bytes().begin() + offset);
+        const auto offset = static_cast<long>(LineSnapshot::selectorOffset(number));
+        std::copy_n(buffer.begin(), modem::recordSize(number), snapshot.bytes().begin() + offset);
     }
     return result;
 }
@@ -44,17 +56,21 @@ AcquisitionResult readLine(modem::ModemLibrary& library, LineSnapshot& snapshot)
         return {Outcome::LineNotUp, {}, state};
     }
 
-    auto manufInfo = snapshot.record<modem::kManufInfoSize>(LineSnapshot::kManufInfoOffset);
+    StagingBuffer manufInfo{};
     if (const std::int32_t result = library.GetManufInfo(manufInfo.data()); result != 0) {
         return failedCall("GetManufInfo", result);
     }
-    const std::uint32_t hardwareId = modem::readU32le(manufInfo, 0);
+    std::copy_n(manufInfo.begin(), modem::kManufInfoSize,
+                snapshot.bytes().begin() + LineSnapshot::kManufInfoOffset);
+    const std::uint32_t hardwareId =
+        modem::readU32le(std::span<const std::byte>(manufInfo).first<modem::kManufInfoSize>(), 0);
     if (!isAcceptedHardwareId(hardwareId)) {
         return {Outcome::ModelNotAccepted, {}, hardwareId};
     }
 
-    if (const std::int32_t result = readData(library, 10, snapshot); result != 0) {
-        return failedCall(dataCallName(10), result);
+    if (const std::int32_t result = readData(library, MswDataSelector::FirmwareVersion, snapshot);
+        result != 0) {
+        return failedCall(dataCallName(MswDataSelector::FirmwareVersion), result);
     }
 
     std::array<std::byte, modem::kIconInfoSize> iconInfo{};
@@ -63,7 +79,7 @@ AcquisitionResult readLine(modem::ModemLibrary& library, LineSnapshot& snapshot)
     }
     snapshot.setTimeConnected(modem::IconInfo::decode(iconInfo).timeConnected);
 
-    for (const std::int32_t selector : kDataSelectors) {
+    for (const MswDataSelector selector : kDataSelectors) {
         if (const std::int32_t result = readData(library, selector, snapshot); result != 0) {
             return failedCall(dataCallName(selector), result);
         }

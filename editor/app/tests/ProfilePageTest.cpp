@@ -222,7 +222,8 @@ TEST(NewFileDialog, NameRules) {
     const Case cases[] = {
         {"  Office  ", "Office.ins", true, nullptr},
         {"cafe.INS", "cafe.INS", true, nullptr},
-        {"   ", ".ins", true, nullptr}, // passes the OK check, then trimmed
+        {"   ", ".ins", false, "Invalid file name"}, // passes the OK check, then trimmed
+        {".hidden", ".hidden.ins", false, "Invalid file name"},
         {"a/b", "a/b.ins", false, "Invalid file name"},
         {"what?", "what?.ins", false, "Invalid file name"},
         {"back\\slash", "back\\slash.ins", false, "Invalid file name"},

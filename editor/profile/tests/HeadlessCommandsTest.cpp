@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(HeadlessCommands, ShowPrintsTheModelAndTheCircuitsRead) {
                              circuitTail +
                              ",\n"
                              "    {\n"
-                             "      \"name\": \"sw\\u00e9\",\n"
+                             "      \"name\": \"sw\xC3\xA9\",\n"
                              "      \"VPI\": 0,\n"
                              "      \"VCI\": 0,\n"
                              "      \"SDUSize\": 18190,\n"
@@ -93,9 +94,24 @@ TEST(HeadlessCommands, ShowPrintsTheModelAndTheCircuitsRead) {
                              "  \"ComputerName\": \"\"\n"
                              "}\n");
 
-    const CommandRun empty = run({"show", dir.file("missing.ins")});
+    const CommandRun empty = run({"show", dir.write("empty.ins", "")});
     ASSERT_EQ(empty.status, 0);
     EXPECT_NE(empty.out.find("\"circuits\": [],"), std::string::npos);
+}
+
+// A file that does not exist is a typing error: no defaults printed, no file made.
+TEST(HeadlessCommands, MissingFileIsAnError) {
+    TempDirectory dir;
+    const std::string path = dir.file("typo.ins");
+    for (const char* command : {"show", "upgrade"}) {
+        SCOPED_TRACE(command);
+        const CommandRun missing = run({command, path});
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_EQ(missing.out, "");
+        EXPECT_NE(missing.err.find(path + ": No such file or directory"), std::string::npos)
+            << missing.err;
+        EXPECT_NE(::access(path.c_str(), F_OK), 0);
+    }
 }
 
 TEST(HeadlessCommands, UpgradeSavesAsTheEditorDoes) {

@@ -100,7 +100,10 @@ TEST(NormaliseNewFileName, AdjustsAndRefusesNames) {
         {"  Office \t", "Office.ins", Verdict::Accepted},
         {"office.INS", "office.INS", Verdict::Accepted},
         {"a:b<c>|\"", "a:b<c>|\".ins", Verdict::Accepted},
-        {"   ", ".ins", Verdict::Accepted},
+        {"   ", ".ins", Verdict::Invalid},
+        {" .hidden", ".hidden.ins", Verdict::Invalid},
+        {"..ins", "..ins", Verdict::Invalid},
+        {"a.b", "a.b.ins", Verdict::Accepted},
         {"home", "home.ins", Verdict::Duplicate},
         {"WORK.INS", "WORK.INS", Verdict::Duplicate},
         {"a/b", "a/b.ins", Verdict::Invalid},
@@ -113,8 +116,8 @@ TEST(NormaliseNewFileName, AdjustsAndRefusesNames) {
         EXPECT_EQ(result.name, c.name) << c.typed;
         EXPECT_EQ(result.verdict, c.verdict) << c.typed;
     }
-    list.insert({".ins", ""});
-    EXPECT_EQ(NormaliseNewFileName(" ", list).verdict, Verdict::Duplicate);
+    list.insert({".ins", ""}); // a hidden file stays refused, never a duplicate
+    EXPECT_EQ(NormaliseNewFileName(" ", list).verdict, Verdict::Invalid);
 }
 
 TEST(ProfileList, KeepsSortedOrderAndTheSelectionRuleOnRemoval) {

@@ -77,8 +77,9 @@ protected:
     }
 
     // An ended process may take a moment to leave /proc after it released its lock.
+    // The deadline is generous: a sanitizer build on a busy machine is slow.
     bool traysGone() const {
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < kPolls; ++i) {
             if (trays().empty()) {
                 return true;
             }
@@ -86,6 +87,9 @@ protected:
         }
         return false;
     }
+
+    // 30 s in polls of 20 ms.
+    static constexpr int kPolls = 1500;
 
     std::filesystem::path runtime_;
 };
@@ -162,7 +166,7 @@ TEST_F(TaskBar, AtLogonTheIconFollowsThePanelsOption) {
     ASSERT_TRUE(linkpanel::savePanelSettings(settings, true, false));
     ASSERT_EQ(std::system((std::string(RIREDUR_TRAY_PATH) + " --logon 2>/dev/null &").c_str()), 0);
     bool started = false;
-    for (int i = 0; i < 250 && !started; ++i) {
+    for (int i = 0; i < kPolls && !started; ++i) {
         started = runningTray() != 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

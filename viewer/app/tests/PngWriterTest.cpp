@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +30,6 @@ QImage sampleImage(QImage::Format format, int width, int height) {
 }
 
 TEST(PngWriter, ReadsBackAsTheSamePixels) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     struct Case {
         QImage::Format format;
         int width;
@@ -42,9 +39,9 @@ TEST(PngWriter, ReadsBackAsTheSamePixels) {
          {Case{QImage::Format_RGB32, 1024, 1200}, Case{QImage::Format_RGB32, 1, 1},
           Case{QImage::Format_ARGB32_Premultiplied, 37, 5}, Case{QImage::Format_RGB888, 301, 17}}) {
         const QImage image = sampleImage(c.format, c.width, c.height);
-        const QString path = dir.filePath(QStringLiteral("out.png"));
-        ASSERT_TRUE(writePng(image, path)) << c.width << "x" << c.height;
-        const QImage read(path);
+        const QByteArray png = encodePng(image);
+        ASSERT_FALSE(png.isEmpty()) << c.width << "x" << c.height;
+        const QImage read = QImage::fromData(png, "PNG");
         ASSERT_FALSE(read.isNull()) << c.width << "x" << c.height;
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
                   image.convertToFormat(QImage::Format_RGB32))
@@ -52,12 +49,8 @@ TEST(PngWriter, ReadsBackAsTheSamePixels) {
     }
 }
 
-TEST(PngWriter, RefusesWhatItCannotWrite) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QImage image = sampleImage(QImage::Format_RGB32, 8, 8);
-    EXPECT_FALSE(writePng(image, dir.filePath(QStringLiteral("missing/out.png"))));
-    EXPECT_FALSE(writePng(QImage(), dir.filePath(QStringLiteral("empty.png"))));
+TEST(PngWriter, EncodesNoNullImage) {
+    EXPECT_TRUE(encodePng(QImage()).isEmpty());
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include "viewer/app/LineScope.h"
 #include "viewer/model/ChtFile.h"
 
+#include <csignal>
 #include <memory>
 #include <sstream>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -299,6 +302,38 @@ TEST_F(Printing, RenderedChartsAreTheWindowsPixelForPixel) {
         const QImage window = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(image.copy(0, top, 1024, 600), window) << "chart at " << top;
         top += 600;
+    }
+}
+
+// A disk that fills up while the output is written (a file size limit plays
+// it): the message names the output, and the previous file stays whole with
+// no temporary file beside it.
+TEST_F(Printing, RenderThatCannotBeWrittenKeepsThePreviousFile) {
+    for (const char* name : {"out.png", "out.pdf"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir outDir;
+        const QString out = outDir.filePath(QString::fromLatin1(name));
+        {
+            QFile previous(out);
+            ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+            previous.write("previous output");
+        }
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 2048;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int status = renderDocument(out.toStdString(), file.toStdString());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        EXPECT_EQ(status, 1);
+        QFile previous(out);
+        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+        EXPECT_EQ(previous.readAll(), QByteArray("previous output"));
+        EXPECT_EQ(QDir(outDir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromLatin1(name)});
     }
 }
 

@@ -24,8 +24,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -140,6 +142,34 @@ TEST_F(ViewerWindows, NewGivesTwoWindowsOneAboveTheOther) {
     withModem.fileNew();
     EXPECT_EQ(windowTitles(withModem).size(), 4);
     EXPECT_TRUE(windowTitles(withModem).contains("Line2 - Power"));
+}
+
+// An unsaved document is mailed from a file in a folder of this user alone,
+// under a name nobody can guess, and the file goes when the viewer does.
+TEST_F(ViewerWindows, SendWritesAnUnsavedDocumentPrivatelyAndRemovesIt) {
+    modem::testing::ScriptedModemLibrary modem;
+    scriptShowtime(modem);
+    auto withModem = std::make_unique<CMainFrame>(&modem, nullptr);
+    QStringList mailed;
+    withModem->setMailStarter([&mailed](const QString& path) {
+        mailed << path;
+        return true;
+    });
+    withModem->fileNew();
+    withModem->fileSend();
+    ASSERT_EQ(mailed.size(), 1);
+    const QFileInfo sent(mailed[0]);
+    EXPECT_EQ(sent.fileName(), QStringLiteral("Line1.cht"));
+    EXPECT_TRUE(sent.exists());
+    EXPECT_NE(sent.absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_EQ(QFileInfo(sent.absolutePath()).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                   QFile::WriteOther | QFile::ExeOther),
+              QFileDevice::Permissions());
+
+    withModem.reset();
+    EXPECT_FALSE(QFileInfo::exists(mailed[0]));
+    EXPECT_FALSE(QFileInfo::exists(sent.absolutePath()));
 }
 
 TEST_F(ViewerWindows, FailedNewLeavesTheFrameAsItWasAndSaysWhy) {

@@ -50,6 +50,27 @@ TEST(AcquireSnapshot, StartsFromAZeroedBlock) {
     }
 }
 
+// A library that writes more than the record: what lies beyond it in the
+// library's buffer never reaches the block, here the two bytes after the
+// firmware text that no other record fills.
+class OverrunningManufInfo : public ScriptedModemLibrary {
+public:
+    std::int32_t GetManufInfo(std::byte* manufInfo) override {
+        const std::int32_t result = ScriptedModemLibrary::GetManufInfo(manufInfo);
+        std::fill_n(manufInfo + modem::kManufInfoSize, 40, std::byte{0xEE});
+        return result;
+    }
+};
+
+TEST(AcquireSnapshot, ManufInfoThatOverrunsItsRecordStaysOutOfTheBlock) {
+    OverrunningManufInfo modem;
+    testing::scriptLine(modem);
+    LineSnapshot snapshot;
+    ASSERT_TRUE(acquireSnapshot(&modem, snapshot));
+    EXPECT_EQ(testing::bytesOf(snapshot.bytes()),
+              testing::bytesOf(testing::sampleSnapshot().bytes()));
+}
+
 TEST(AcquireSnapshot, AcceptsTheThreeModemModels) {
     for (const std::uint32_t id : {0x3B6E5104u, 0x3B6E5105u, 0x2C957888u}) {
         testing::SampleLine line = testing::sampleLine();
