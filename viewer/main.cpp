@@ -1,8 +1,10 @@
 // linescope: the command line is read before anything else; --help,
 // --version, bad usage and the headless commands (report, chart tables,
 // comparison tables, acquisition) are answered here without the window
-// toolkit. Rendering, printing, the history and the windows are in the window
-// module, loaded only for them.
+// toolkit. The picture of the charts (--render OUT.png) is drawn by the
+// picture module, which needs the toolkit's drawing alone; the printed pages,
+// printing, the history and the windows are in the window module. Each is
+// loaded only for its commands.
 
 #include "platform/files/FileSystem.h"
 #include "viewer/app/WindowsEntry.h"
@@ -17,13 +19,13 @@
 
 namespace {
 
-// The window module beside the program (a build tree), else in the suite's
-// library folder it is installed to.
-int runWindowsModule(int argc, char** argv) {
+// Runs the command in the module `name`: beside the program (a build tree),
+// else in the suite's library folder it is installed to.
+int runModule(const char* name, const char* entryName, int argc, char** argv) {
     const std::string programDir = platform::programDirectory();
     const std::string candidates[] = {
-        programDir + "/" + viewer::kWindowsModuleName,
-        programDir + "/../" ADSL_INSTALL_LIBDIR "/" + viewer::kWindowsModuleName,
+        programDir + "/" + name,
+        programDir + "/../" ADSL_INSTALL_LIBDIR "/" + name,
     };
     std::string error;
     for (const std::string& path : candidates) {
@@ -36,8 +38,7 @@ int runWindowsModule(int argc, char** argv) {
             error = dlerror();
             continue;
         }
-        auto entry =
-            reinterpret_cast<viewer::WindowsEntry>(dlsym(module, viewer::kWindowsEntryName));
+        auto entry = reinterpret_cast<viewer::ModuleEntry>(dlsym(module, entryName));
         if (entry == nullptr) {
             error = dlerror();
             continue;
@@ -46,8 +47,8 @@ int runWindowsModule(int argc, char** argv) {
         // objects it leaves behind are destroyed at exit.
         return entry(argc, argv);
     }
-    std::cerr << "linescope: the window module " << viewer::kWindowsModuleName
-              << " cannot be loaded" << (error.empty() ? "" : ": ") << error << '\n';
+    std::cerr << "linescope: the module " << name << " cannot be loaded"
+              << (error.empty() ? "" : ": ") << error << '\n';
     return viewer::kExitFailure;
 }
 
@@ -77,12 +78,16 @@ int main(int argc, char** argv) {
         return viewer::runCompareCommand(command.tableKind, command.files[0], command.files[1],
                                          std::cout, std::cerr);
     case Kind::Render:
+        if (viewer::renderOutputOf(command.output) != viewer::RenderOutput::Pages) {
+            return runModule(viewer::kPictureModuleName, viewer::kPictureEntryName, argc, argv);
+        }
+        return runModule(viewer::kWindowsModuleName, viewer::kWindowsEntryName, argc, argv);
     case Kind::Open:
     case Kind::Print:
     case Kind::PrintTo:
     case Kind::History:
     case Kind::Screenshot:
-        return runWindowsModule(argc, argv);
+        return runModule(viewer::kWindowsModuleName, viewer::kWindowsEntryName, argc, argv);
     }
     return viewer::kExitUsage;
 }

@@ -41,7 +41,7 @@ programs() {
     for path in bin/adslstat bin/control bin/linescope bin/profilekit bin/riredur-sim \
         bin/riredur-tray bin/rundll32 lib/zephrix-adsl/libriredur.so \
         lib/zephrix-adsl/librovazi32.so lib/zephrix-adsl/linkpanel.cpl \
-        lib/zephrix-adsl/liblinescope-windows.so \
+        lib/zephrix-adsl/liblinescope-windows.so lib/zephrix-adsl/liblinescope-picture.so \
         lib/zephrix-adsl/linkpanel.dll share/applications/zephrix-linkpanel.desktop \
         share/applications/zephrix-linescope.desktop share/applications/zephrix-profilekit.desktop \
         share/mime/packages/zephrix-linescope-mime.xml share/mime/packages/zephrix-profilekit-mime.xml \
@@ -110,6 +110,14 @@ programs() {
         "$bin/linescope" --screenshot "$root/shots/viewer" >/dev/null 2>"$root/err" ||
         fail "linescope's windows: $(cat "$root/err")"
     [ -s "$root/shots/viewer/main.png" ] || fail "linescope drew no window"
+    # The picture and the printed pages of a snapshot, each drawn by its module.
+    RIREDUR_SCENARIO=$root/showtime.ini "$bin/linescope" --acquire "$root/line.cht" ||
+        fail "linescope --acquire"
+    for out in charts.png pages.pdf; do
+        "$bin/linescope" --render "$root/shots/$out" "$root/line.cht" 2>"$root/err" ||
+            fail "linescope --render $out: $(cat "$root/err")"
+        [ -s "$root/shots/$out" ] || fail "linescope --render wrote no $out"
+    done
     QT_QPA_PLATFORM=offscreen "$bin/riredur-tray" --render "$root/shots/tray.png" >/dev/null 2>&1 ||
         fail "riredur-tray --render"
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 // The chart window of a document: carrier load or power, fixed when it
-// initialises from the document's nextChartKind. It turns the snapshot into
-// series once and draws them with the shared chart drawing.
+// initialises from the document's nextChartKind. It shows the document's
+// chart of that kind, drawn with the shared chart drawing.
 
 #include "Canvas.h"
-#include "ChartRenderer.h"
+#include "DocumentChart.h"
 #include "viewer/model/ChartSeries.h"
 
 #include <string>
@@ -20,10 +20,7 @@ class CChartView : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Role {
-        Chart,      // the document's curves, and a compared snapshot's over them
-        Difference, // the compared snapshot's curves minus the document's
-    };
+    using Role = DocumentChart::Role;
 
     // Initialises at once: takes the document's nextChartKind, builds the
     // series, registers itself as the document's window of that kind.
@@ -32,22 +29,24 @@ public:
     ~CChartView() override;
 
     CChartDoc& chartDocument() const { return document_; }
-    ChartKind chartKind() const { return kind_; }
-    Role role() const { return role_; }
-    const ChartSeries& series() const { return series_; }
+    ChartKind chartKind() const { return chart_.kind(); }
+    Role role() const { return chart_.role(); }
+    const ChartSeries& series() const { return chart_.series(); }
     // The compared snapshot's series drawn over this chart's, or null.
-    const ChartSeries* overlay() const { return hasOverlay_ ? &overlay_ : nullptr; }
-    const ChartSettings& settings() const;
+    const ChartSeries* overlay() const { return chart_.overlay(); }
+    const ChartSettings& settings() const { return chart_.settings(); }
     // Document title followed by the kind's suffix, e.g. "Line1 - Power".
-    std::string windowTitleText() const { return windowTitle_; }
+    std::string windowTitleText() const { return chart_.windowTitle(); }
+    // What the window draws.
+    const DocumentChart& chart() const { return chart_; }
 
     // Draws the chart inside `frame` (the window's area on screen); when
     // printing, at the kind's place on the page.
-    void draw(Canvas& canvas, const Rect& frame) const;
-    void drawPrinted(Canvas& canvas) const;
+    void draw(Canvas& canvas, const Rect& frame) const { chart_.draw(canvas, frame); }
+    void drawPrinted(Canvas& canvas) const { chart_.drawPrinted(canvas); }
 
     // The text Copy puts on the clipboard.
-    std::string tableText() const;
+    std::string tableText() const { return chart_.tableText(); }
 
 public slots:
     // Rebuilds the window title from the document.
@@ -61,18 +60,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ChartContent content() const;
-
     CChartDoc& document_;
-    ChartKind kind_;
-    Role role_;
-    ChartSeries series_;
-    bool hasOverlay_ = false;
-    ChartSeries overlay_;
-    std::string windowTitle_;
-    LegendTexts legendTexts_; // in the user's language
-    std::string firstName_;
-    std::string overlayName_;
+    DocumentChart chart_;
 };
 
 } // namespace viewer

@@ -1,20 +1,26 @@
 #pragma once
 
-// The entry of linescope's window module: everything that needs the window
-// toolkit (the windows, printing, drawing into files, the history) lives in
-// a library of its own, which the linescope program loads only for those
-// commands, so its headless commands never load the toolkit's GUI libraries.
+// The entries of linescope's two modules. Everything that needs the window
+// toolkit lives in a library of its own, which the linescope program loads
+// only for those commands, so its headless commands never load the toolkit's
+// GUI libraries:
+// - the picture module draws the charts into a .png with the toolkit's
+//   drawing alone (QtGui), none of its widgets, printing or the history;
+// - the window module has everything else: the windows, printing, the
+//   printed pages (.pdf) and the history.
+// Both take the program's arguments as main() got them and return the exit
+// status. They lie beside the program in a build tree, and in the suite's
+// library folder once installed.
 
 namespace viewer {
 
-// The module's file name, beside the program in a build tree or in the
-// suite's library folder once installed.
 inline constexpr char kWindowsModuleName[] = "liblinescope-windows.so";
-// The entry point: takes the program's arguments as main() got them and
-// returns the exit status.
 inline constexpr char kWindowsEntryName[] = "linescope_run_windows";
-using WindowsEntry = int (*)(int argc, char** argv);
+inline constexpr char kPictureModuleName[] = "liblinescope-picture.so";
+inline constexpr char kPictureEntryName[] = "linescope_render_picture";
+using ModuleEntry = int (*)(int argc, char** argv);
 
 } // namespace viewer
 
 extern "C" int linescope_run_windows(int argc, char** argv);
+extern "C" int linescope_render_picture(int argc, char** argv);

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace viewer {
 
@@ -198,6 +200,20 @@ std::string parseHistory(Operands operands, CommandLine& command) {
 }
 
 } // namespace
+
+RenderOutput renderOutputOf(const std::string& output) {
+    const auto endsWith = [&output](std::string_view suffix) {
+        return output.size() >= suffix.size() &&
+               std::equal(suffix.begin(), suffix.end(), output.end() - suffix.size(),
+                          [](char wanted, char given) {
+                              return wanted == std::tolower(static_cast<unsigned char>(given));
+                          });
+    };
+    if (endsWith(".pdf")) {
+        return RenderOutput::Pages;
+    }
+    return endsWith(".png") ? RenderOutput::Picture : RenderOutput::Neither;
+}
 
 const std::string& CommandLine::file() const {
     static const std::string none;

@@ -63,6 +63,11 @@ const std::vector<CommandOption>& commandOptions();
 // NAME", "-reverse" ...) are let through to it, and "--" ends the options.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// What --render writes, told by the output's name in any case: the printed
+// pages (.pdf), the picture of the two charts (.png), or neither (refused).
+enum class RenderOutput { Pages, Picture, Neither };
+RenderOutput renderOutputOf(const std::string& output);
+
 // The usage text: every option with its operands and summary.
 std::string usageText();
 

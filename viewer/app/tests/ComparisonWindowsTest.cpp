@@ -1,4 +1,5 @@
 #include "RecordingCanvas.h"
+#include "RenderedPicture.h"
 #include "SampleLine.h"
 #include "viewer/app/CChartApp.h"
 #include "viewer/app/CChartDoc.h"
@@ -211,6 +212,18 @@ TEST_F(ComparisonWindows, RenderDrawsTheOverlaysAndPrintsTheDifferences) {
     ASSERT_EQ(both.size(), QSize(1024, 1200));
     // The second file's downstream carriers, a bit lower, add dashed green.
     EXPECT_GT(greenPixels(both, 0, 600), greenPixels(alone, 0, 600) + 100);
+    // What the compared chart windows draw, here and by the program.
+    activate(*frame, document->carrierLoadView);
+    ASSERT_TRUE(frame->compareActiveDocumentWith(second));
+    testing::expectPictureOfWindows(compared, *document->carrierLoadView, *document->powerView);
+    const QString program = dir.filePath(QStringLiteral("program.png"));
+    QString errors;
+    ASSERT_EQ(testing::runLineScope({QStringLiteral("--render"), program,
+                                     QStringLiteral("--compare"), first, second},
+                                    errors),
+              0)
+        << errors.toStdString();
+    testing::expectPictureOfWindows(program, *document->carrierLoadView, *document->powerView);
 
     const QString pdf = dir.filePath(QStringLiteral("compared.pdf"));
     ASSERT_EQ(renderComparison(pdf.toStdString(), a, b), 0);

@@ -1,3 +1,4 @@
+#include "RenderedPicture.h"
 #include "SampleLine.h"
 #include "viewer/app/CChartApp.h"
 #include "viewer/app/CChartDoc.h"
@@ -289,20 +290,19 @@ TEST_F(Printing, RenderDrawsBothChartsAsTheScreenDoes) {
 }
 
 // The picture holds, pixel for pixel, what the two chart windows draw at
-// 1024 x 600, the load chart above the power chart.
+// 1024 x 600: drawn in this process, where the windows are, and by the
+// program, which draws it without any widget.
 TEST_F(Printing, RenderedChartsAreTheWindowsPixelForPixel) {
-    const QString out = dir.filePath(QStringLiteral("out.png"));
-    ASSERT_EQ(renderDocument(out.toStdString(), file.toStdString()), 0);
-    const QImage image = QImage(out).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(image.size(), QSize(1024, 1200));
+    const QString here = dir.filePath(QStringLiteral("here.png"));
+    ASSERT_EQ(renderDocument(here.toStdString(), file.toStdString()), 0);
+    const QString program = dir.filePath(QStringLiteral("program.png"));
+    QString errors;
+    ASSERT_EQ(testing::runLineScope({QStringLiteral("--render"), program, file}, errors), 0)
+        << errors.toStdString();
+    EXPECT_EQ(errors, QString());
     openWindows({.report = false, .load = true, .power = true, .pages = 0});
-    int top = 0;
-    for (CChartView* view : {load.get(), power.get()}) {
-        view->resize(1024, 600);
-        const QImage window = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(image.copy(0, top, 1024, 600), window) << "chart at " << top;
-        top += 600;
-    }
+    testing::expectPictureOfWindows(here, *load, *power);
+    testing::expectPictureOfWindows(program, *load, *power);
 }
 
 // A disk that fills up while the output is written (a file size limit plays

@@ -117,5 +117,22 @@ TEST(CommandLine, UsageListsEveryOptionAndItsOperands) {
     EXPECT_EQ(versionText(), std::string("linescope ") + kViewerVersion + "\n");
 }
 
+// The output's name alone, in any case, picks what --render writes.
+TEST(CommandLine, RenderOutputByName) {
+    const struct {
+        const char* output;
+        RenderOutput expected;
+    } cases[] = {
+        {"a.pdf", RenderOutput::Pages},      {"dir/A.PDF", RenderOutput::Pages},
+        {"a.png", RenderOutput::Picture},    {"a.Png", RenderOutput::Picture},
+        {".png", RenderOutput::Picture},     {"a.txt", RenderOutput::Neither},
+        {"png", RenderOutput::Neither},      {"a.png.txt", RenderOutput::Neither},
+        {"", RenderOutput::Neither},         {"a.pdfx", RenderOutput::Neither},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(renderOutputOf(c.output), c.expected) << c.output;
+    }
+}
+
 } // namespace
 } // namespace viewer

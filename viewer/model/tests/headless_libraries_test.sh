@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # linescope's headless commands load no library of the window toolkit's GUI:
 # every shared object the dynamic loader maps while a command runs (those
-# linked and those loaded later) is listed with LD_DEBUG=files. Drawing into a
-# file does load them, which shows the listing sees what is loaded later.
+# linked and those loaded later) is listed with LD_DEBUG=files. The picture of
+# the charts loads the toolkit's drawing but none of its widgets, printing or
+# network; the printed pages load the widgets, which shows the listing sees
+# what is loaded later.
 # usage: headless_libraries_test.sh LINESCOPE RIREDUR_LIBRARY CHT_FILE
 set -euo pipefail
 linescope=${1:?linescope}
@@ -40,7 +42,15 @@ grep -q riredur "$work/acquire.libs" || { echo "FAIL: acquire: the modem library
 loaded render --render "$work/charts.png" "$cht"
 grep -Eq "libQt6Gui" "$work/render.libs" ||
     { echo "FAIL: render: the GUI library not seen loading"; failures=$((failures + 1)); }
+if grep -E 'libQt6(Widgets|PrintSupport|Network)|libsqlite' "$work/render.libs"; then
+    echo "FAIL: the picture loads the libraries above"
+    failures=$((failures + 1))
+fi
 [ -s "$work/charts.png" ] || { echo "FAIL: render wrote no picture"; failures=$((failures + 1)); }
+loaded pages --render "$work/pages.pdf" "$cht"
+grep -Eq "libQt6Widgets" "$work/pages.libs" ||
+    { echo "FAIL: pages: the widgets library not seen loading"; failures=$((failures + 1)); }
+[ -s "$work/pages.pdf" ] || { echo "FAIL: render wrote no pages"; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"

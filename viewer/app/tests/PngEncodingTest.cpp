@@ -1,4 +1,4 @@
-#include "viewer/app/PngWriter.h"
+#include "viewer/app/PngEncoding.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,7 +29,7 @@ QImage sampleImage(QImage::Format format, int width, int height) {
     return image;
 }
 
-TEST(PngWriter, ReadsBackAsTheSamePixels) {
+TEST(PngEncoding, ReadsBackAsTheSamePixels) {
     struct Case {
         QImage::Format format;
         int width;
@@ -49,7 +49,7 @@ TEST(PngWriter, ReadsBackAsTheSamePixels) {
     }
 }
 
-TEST(PngWriter, EncodesNoNullImage) {
+TEST(PngEncoding, EncodesNoNullImage) {
     EXPECT_TRUE(encodePng(QImage()).isEmpty());
 }
 

@@ -1,0 +1,110 @@
+#include "RenderPicture.h"
+
+#include "CChartDoc.h"
+#include "PngEncoding.h"
+#include "QPainterCanvas.h"
+#include "platform/files/FileSystem.h"
+#include "viewer/model/ChtFile.h"
+#include "viewer/model/CommandLine.h"
+#include "viewer/model/DocumentTitle.h"
+#include "viewer/model/SnapshotComparison.h"
+
+#include <cstdio>
+
+#include <QPainter>
+#include <QPalette>
+
+namespace viewer {
+
+QImage drawChartPicture(const DocumentChart& load, const DocumentChart& power) {
+    QImage image(kPictureWidth, 2 * kPictureChartHeight, QImage::Format_RGB32);
+    // What a chart window shows before it draws (the chart covers it all).
+    image.fill(QGuiApplication::palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    int top = 0;
+    for (const DocumentChart* chart : {&load, &power}) {
+        painter.save();
+        painter.translate(0, top);
+        QPainterCanvas canvas(painter);
+        chart->draw(canvas, {0, 0, kPictureWidth, kPictureChartHeight});
+        painter.restore();
+        top += kPictureChartHeight;
+    }
+    painter.end();
+    return image;
+}
+
+bool checkRenderOutput(const std::string& out) {
+    if (renderOutputOf(out) == RenderOutput::Neither) {
+        std::fprintf(stderr, "linescope: --render writes a .pdf or a .png file, not %s\n",
+                     out.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool openRenderedDocument(CChartDoc& document, const std::string& file,
+                          const std::string* second) {
+    QString error;
+    if (!document.openDocument(QString::fromStdString(file), error)) {
+        std::fprintf(stderr, "linescope: %s\n", error.toLocal8Bit().constData());
+        return false;
+    }
+    if (second == nullptr) {
+        return true;
+    }
+    LineSnapshot compared;
+    std::string message;
+    if (!readChtFile(*second, compared, message)) {
+        std::fprintf(stderr, "linescope: %s\n", message.c_str());
+        return false;
+    }
+    message = comparisonProblem(document.snapshot(), file, compared, *second);
+    if (!message.empty() ||
+        !document.compareWith(compared, QString::fromStdString(documentTitleForPath(*second)),
+                              error)) {
+        std::fprintf(stderr, "linescope: %s\n",
+                     message.empty() ? error.toLocal8Bit().constData() : message.c_str());
+        return false;
+    }
+    if (const std::string note = comparisonNote(document.snapshot(), file, compared, *second);
+        !note.empty()) {
+        std::fprintf(stderr, "linescope: %s\n", note.c_str());
+    }
+    return true;
+}
+
+int writeRenderedFile(const std::string& out, const QByteArray& bytes, const QString& error) {
+    if (bytes.isEmpty()) {
+        std::fprintf(stderr, "linescope: cannot write %s: %s\n", out.c_str(),
+                     error.toLocal8Bit().constData());
+        return 1;
+    }
+    const platform::IoResult written = platform::FileSystem::standard().replaceFile(
+        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written) {
+        std::fprintf(stderr, "linescope: %s\n", written.error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int renderPicture(const std::string& out, const std::string& file, const std::string* second) {
+    if (!checkRenderOutput(out)) {
+        return 2;
+    }
+    const auto application = makeOffscreenApplication<QGuiApplication>();
+    CChartDoc document;
+    if (!openRenderedDocument(document, file, second)) {
+        return 1;
+    }
+    // The charts as their windows show them; with a comparison, the second
+    // snapshot's curves over them (the differences are only printed).
+    const DocumentChart load(document, ChartKind::CarrierLoad, DocumentChart::Role::Chart);
+    const DocumentChart power(document, ChartKind::Power, DocumentChart::Role::Chart);
+    return writeRenderedFile(out, encodePng(drawChartPicture(load, power)),
+                             QStringLiteral("the charts cannot be encoded"));
+}
+
+} // namespace viewer
