@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 bin=$build/bin
-programs=(linescope liblinescope-windows.so profilekit adslstat riredur-sim libriredur.so control linkpanel.cpl)
+programs=(linescope liblinescope-windows.so liblinescope-picture.so profilekit adslstat riredur-sim libriredur.so control linkpanel.cpl)
 
 missing=0
 for p in "${programs[@]}"; do [ -e "$bin/$p" ] || missing=1; done

@@ -12,8 +12,33 @@
 
 namespace viewer {
 
-// The PNG bytes of `image` (any format; alpha is dropped: 8-bit RGB); empty
-// when it is null or cannot be encoded.
+// Writes a picture a band of rows at a time, top to bottom, so that the rows
+// of one band are deflated while the next band is still being drawn.
+class PngEncoder {
+public:
+    PngEncoder(int width, int height);
+    ~PngEncoder();
+    PngEncoder(const PngEncoder&) = delete;
+    PngEncoder& operator=(const PngEncoder&) = delete;
+
+    // Adds the rows of `band` (any format; alpha is dropped: 8-bit RGB),
+    // which is as wide as the picture. False, and nothing more is added,
+    // once the encoding failed or the band is too wide, narrow or high.
+    bool addRows(const QImage& band);
+    // The PNG bytes; empty when the encoding failed or rows are missing.
+    QByteArray finish();
+
+private:
+    struct Png;
+    Png* png_;
+    QByteArray bytes_;
+    int width_;
+    int height_;
+    int rows_ = 0;
+    bool failed_ = false;
+};
+
+// The PNG bytes of `image`; empty when it is null or cannot be encoded.
 QByteArray encodePng(const QImage& image);
 
 } // namespace viewer

@@ -10,29 +10,42 @@
 #include "viewer/model/SnapshotComparison.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include <QPainter>
 #include <QPalette>
 
 namespace viewer {
 
-QImage drawChartPicture(const DocumentChart& load, const DocumentChart& power) {
-    QImage image(kPictureWidth, 2 * kPictureChartHeight, QImage::Format_RGB32);
-    // What a chart window shows before it draws (the chart covers it all).
-    image.fill(QGuiApplication::palette().color(QPalette::Window));
+namespace {
+
+// One chart as its window draws it at kPictureWidth x kPictureChartHeight;
+// `background` is what the window shows before (the chart covers it all).
+QImage drawOneChart(const DocumentChart& chart, const QColor& background) {
+    QImage image(kPictureWidth, kPictureChartHeight, QImage::Format_RGB32);
+    image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    int top = 0;
-    for (const DocumentChart* chart : {&load, &power}) {
-        painter.save();
-        painter.translate(0, top);
-        QPainterCanvas canvas(painter);
-        chart->draw(canvas, {0, 0, kPictureWidth, kPictureChartHeight});
-        painter.restore();
-        top += kPictureChartHeight;
-    }
+    QPainterCanvas canvas(painter);
+    chart.draw(canvas, {0, 0, kPictureWidth, kPictureChartHeight});
     painter.end();
     return image;
+}
+
+} // namespace
+
+QByteArray chartPicturePng(const DocumentChart& load, const DocumentChart& power) {
+    const QColor background = QGuiApplication::palette().color(QPalette::Window);
+    // The load chart's rows are deflated on a second thread while this one
+    // draws the power chart (the fonts, loaded once, stay with this thread).
+    const QImage upper = drawOneChart(load, background);
+    PngEncoder encoder(kPictureWidth, 2 * kPictureChartHeight);
+    std::thread upperThread([&encoder, &upper] { encoder.addRows(upper); });
+    const QImage lower = drawOneChart(power, background);
+    upperThread.join();
+    encoder.addRows(lower);
+    return encoder.finish();
 }
 
 bool checkRenderOutput(const std::string& out) {
@@ -94,6 +107,9 @@ int renderPicture(const std::string& out, const std::string& file, const std::st
     if (!checkRenderOutput(out)) {
         return 2;
     }
+    // One picture runs no event loop: the plain event dispatcher does, where
+    // the GLib one would set up its main context for nothing.
+    setenv("QT_NO_GLIB", "1", 0);
     const auto application = makeOffscreenApplication<QGuiApplication>();
     CChartDoc document;
     if (!openRenderedDocument(document, file, second)) {
@@ -103,7 +119,7 @@ int renderPicture(const std::string& out, const std::string& file, const std::st
     // snapshot's curves over them (the differences are only printed).
     const DocumentChart load(document, ChartKind::CarrierLoad, DocumentChart::Role::Chart);
     const DocumentChart power(document, ChartKind::Power, DocumentChart::Role::Chart);
-    return writeRenderedFile(out, encodePng(drawChartPicture(load, power)),
+    return writeRenderedFile(out, chartPicturePng(load, power),
                              QStringLiteral("the charts cannot be encoded"));
 }
 

@@ -13,7 +13,6 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QImage>
 #include <QString>
 
 namespace viewer {
@@ -25,8 +24,9 @@ class CChartDoc;
 inline constexpr int kPictureWidth = 1024;
 inline constexpr int kPictureChartHeight = 600;
 
-// The picture of the two charts, kPictureWidth x 2 * kPictureChartHeight.
-QImage drawChartPicture(const DocumentChart& load, const DocumentChart& power);
+// The PNG bytes of the picture of the two charts, kPictureWidth x
+// 2 * kPictureChartHeight; empty when it cannot be encoded.
+QByteArray chartPicturePng(const DocumentChart& load, const DocumentChart& power);
 
 // The application object of the commands that draw into files (a
 // QGuiApplication for pictures, a QApplication where windows are drawn), on

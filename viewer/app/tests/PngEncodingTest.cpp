@@ -49,8 +49,42 @@ TEST(PngEncoding, ReadsBackAsTheSamePixels) {
     }
 }
 
-TEST(PngEncoding, EncodesNoNullImage) {
+// A picture added in bands, of formats of their own, is the picture whole.
+TEST(PngEncoding, BandsMakeOnePicture) {
+    const QImage whole = sampleImage(QImage::Format_RGB32, 301, 40);
+    PngEncoder encoder(301, 40);
+    ASSERT_TRUE(encoder.addRows(whole.copy(0, 0, 301, 25)));
+    ASSERT_TRUE(encoder.addRows(whole.copy(0, 25, 301, 15).convertToFormat(QImage::Format_RGB888)));
+    const QImage read = QImage::fromData(encoder.finish(), "PNG");
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), whole);
+}
+
+// Nothing is written for what does not make the picture: no image, a band
+// of another width, more rows than the picture has, rows missing.
+TEST(PngEncoding, RefusesWhatDoesNotFit) {
     EXPECT_TRUE(encodePng(QImage()).isEmpty());
+    const QImage band = sampleImage(QImage::Format_RGB32, 16, 8);
+    {
+        PngEncoder encoder(17, 8);
+        EXPECT_FALSE(encoder.addRows(band));
+        EXPECT_TRUE(encoder.finish().isEmpty());
+    }
+    {
+        PngEncoder encoder(16, 12);
+        EXPECT_TRUE(encoder.addRows(band));
+        EXPECT_FALSE(encoder.addRows(band));
+        EXPECT_TRUE(encoder.finish().isEmpty());
+    }
+    {
+        PngEncoder encoder(16, 9);
+        EXPECT_TRUE(encoder.addRows(band));
+        EXPECT_TRUE(encoder.finish().isEmpty());
+    }
+    {
+        PngEncoder encoder(0, 8);
+        EXPECT_FALSE(encoder.addRows(band));
+        EXPECT_TRUE(encoder.finish().isEmpty());
+    }
 }
 
 } // namespace
