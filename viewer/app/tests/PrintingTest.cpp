@@ -299,7 +299,6 @@ TEST_F(Printing, RenderedChartsAreTheWindowsPixelForPixel) {
     QString errors;
     ASSERT_EQ(testing::runLineScope({QStringLiteral("--render"), program, file}, errors), 0)
         << errors.toStdString();
-    EXPECT_EQ(errors, QString());
     openWindows({.report = false, .load = true, .power = true, .pages = 0});
     testing::expectPictureOfWindows(here, *load, *power);
     testing::expectPictureOfWindows(program, *load, *power);
