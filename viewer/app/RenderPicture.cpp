@@ -9,6 +9,7 @@
 #include "viewer/model/DocumentTitle.h"
 #include "viewer/model/SnapshotComparison.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -38,14 +39,14 @@ QImage drawOneChart(const DocumentChart& chart, const QColor& background) {
 QByteArray chartPicturePng(const DocumentChart& load, const DocumentChart& power) {
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     // The load chart's rows are deflated on a second thread while this one
-    // draws the power chart (the fonts, loaded once, stay with this thread).
+    // draws the power chart (the fonts, loaded once, stay with this thread)
+    // and deflates its rows.
     const QImage upper = drawOneChart(load, background);
-    PngEncoder encoder(kPictureWidth, 2 * kPictureChartHeight);
-    std::thread upperThread([&encoder, &upper] { encoder.addRows(upper); });
-    const QImage lower = drawOneChart(power, background);
+    std::array<DeflatedRows, 2> bands;
+    std::thread upperThread([&bands, &upper] { bands[0] = deflateRows(upper, false); });
+    bands[1] = deflateRows(drawOneChart(power, background), true);
     upperThread.join();
-    encoder.addRows(lower);
-    return encoder.finish();
+    return assemblePng(bands);
 }
 
 bool checkRenderOutput(const std::string& out) {
