@@ -15,13 +15,30 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+// Reads the font configuration on a second thread, for a picture: the
+// dynamic loader takes the picture module and the toolkit's libraries one at
+// a time meanwhile, and the toolkit finds the configuration read. The same
+// library is loaded either way; without it the toolkit reads it itself.
+std::thread readFontConfiguration() {
+    return std::thread([] {
+        if (void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL)) {
+            if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) {
+                init();
+            }
+        }
+    });
+}
+
 // Runs the command in the module `name`: beside the program (a build tree),
-// else in the suite's library folder it is installed to.
-int runModule(const char* name, const char* entryName, int argc, char** argv) {
+// else in the suite's library folder it is installed to. `loading`, when
+// given, is waited for once the module is loaded.
+int runModule(const char* name, const char* entryName, int argc, char** argv,
+              std::thread loading = {}) {
     const std::string programDir = platform::programDirectory();
     const std::string candidates[] = {
         programDir + "/" + name,
@@ -43,9 +60,15 @@ int runModule(const char* name, const char* entryName, int argc, char** argv) {
             error = dlerror();
             continue;
         }
+        if (loading.joinable()) {
+            loading.join();
+        }
         // The module stays loaded until the process ends: the toolkit's
         // objects it leaves behind are destroyed at exit.
         return entry(argc, argv);
+    }
+    if (loading.joinable()) {
+        loading.join();
     }
     std::cerr << "linescope: the module " << name << " cannot be loaded"
               << (error.empty() ? "" : ": ") << error << '\n';
@@ -79,7 +102,8 @@ int main(int argc, char** argv) {
                                          std::cout, std::cerr);
     case Kind::Render:
         if (viewer::renderOutputOf(command.output) != viewer::RenderOutput::Pages) {
-            return runModule(viewer::kPictureModuleName, viewer::kPictureEntryName, argc, argv);
+            return runModule(viewer::kPictureModuleName, viewer::kPictureEntryName, argc, argv,
+                             readFontConfiguration());
         }
         return runModule(viewer::kWindowsModuleName, viewer::kWindowsEntryName, argc, argv);
     case Kind::Open:
