@@ -39,13 +39,25 @@ QImage drawOneChart(const DocumentChart& chart, const QColor& background) {
 QByteArray chartPicturePng(const DocumentChart& load, const DocumentChart& power) {
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     // The load chart's rows are deflated on a second thread while this one
-    // draws the power chart (the fonts, loaded once, stay with this thread)
-    // and deflates its rows.
+    // draws the power chart (the fonts, loaded once, stay with this thread);
+    // then the power chart's lower half is deflated on a third one while
+    // this one deflates its upper half.
     const QImage upper = drawOneChart(load, background);
-    std::array<DeflatedRows, 2> bands;
+    std::array<DeflatedRows, 3> bands;
     std::thread upperThread([&bands, &upper] { bands[0] = deflateRows(upper, false); });
-    bands[1] = deflateRows(drawOneChart(power, background), true);
+    const QImage lower = drawOneChart(power, background);
+    const int half = kPictureChartHeight / 2;
+    const auto rows = [&lower](int first, int count) {
+        // The rows in place, without a copy.
+        return QImage(lower.constScanLine(first), lower.width(), count, lower.bytesPerLine(),
+                      lower.format());
+    };
+    std::thread lowestThread([&bands, &rows, half] {
+        bands[2] = deflateRows(rows(half, kPictureChartHeight - half), true);
+    });
+    bands[1] = deflateRows(rows(0, half), false);
     upperThread.join();
+    lowestThread.join();
     return assemblePng(bands);
 }
 
