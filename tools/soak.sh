@@ -70,12 +70,15 @@ eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
 export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 
 start_x() { # start_x VAR: a private X server, its display number in VAR
-    local n=180
-    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it takes
+    # connections, so a busy machine or another server starting cannot race it.
+    local number_file
+    number_file=$(mktemp "$work/xdisplay.XXXXXX")
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-    printf -v "$1" '%s' ":$n"
+    for _ in $(seq 300); do [ -s "$number_file" ] && break; sleep 0.1; done
+    [ -s "$number_file" ] || { echo "soak: FAIL no X server started" >&2; exit 1; }
+    printf -v "$1" ':%s' "$(tr -d '\n' <"$number_file")"
 }
 find_window() { # find_window DISPLAY TITLE
     local window=""
