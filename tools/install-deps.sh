@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-    dbus dbus-x11 xvfb xauth x11-utils fonts-dejavu-core fonts-liberation
+    dbus dbus-x11 xvfb xauth x11-utils xdotool fonts-dejavu-core fonts-liberation
     python3 locales qt6-translations-l10n
     scdoc xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils appstream
     libglib2.0-bin libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev prometheus

@@ -48,8 +48,9 @@ export ADSL_MACHINE_SETTINGS=$work/machine.reg ADSL_USER_SETTINGS=$work/user.reg
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p -m700 "$XDG_RUNTIME_DIR" && mkdir -p "$HOME" "$work/files"
 # Sanitizer builds: reports go to the logs and are looked for there; a small
-# quarantine keeps AddressSanitizer's own memory from looking like growth.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=16:malloc_context_size=10
+# quarantine keeps AddressSanitizer's own memory from looking like growth (it
+# fills within the first minute, before the baseline is taken).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=2:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$here/tools/lsan.supp:print_suppressions=0
 export TSAN_OPTIONS=suppressions=$here/tools/tsan.supp
@@ -69,12 +70,15 @@ eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
 export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 
 start_x() { # start_x VAR: a private X server, its display number in VAR
-    local n=180
-    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it takes
+    # connections, so a busy machine or another server starting cannot race it.
+    local number_file
+    number_file=$(mktemp "$work/xdisplay.XXXXXX")
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-    printf -v "$1" '%s' ":$n"
+    for _ in $(seq 300); do [ -s "$number_file" ] && break; sleep 0.1; done
+    [ -s "$number_file" ] || { echo "soak: FAIL no X server started" >&2; exit 1; }
+    printf -v "$1" ':%s' "$(tr -d '\n' <"$number_file")"
 }
 find_window() { # find_window DISPLAY TITLE
     local window=""
@@ -87,6 +91,7 @@ find_window() { # find_window DISPLAY TITLE
 }
 
 "$bin/riredur-sim" reset
+"$bin/riredur-sim" start >/dev/null # snapshots can be taken from the first rounds on
 "$bin/riredur-sim" chaos "$seed,$rate" || exit 1
 echo "soak: $minutes min on the chaos line, seed $seed, rate $rate, programs from $bin"
 
@@ -132,6 +137,11 @@ drive_scope() {
         DISPLAY=$scope_display xdotool windowfocus "$scope_window" key "$@" 2>/dev/null
         sleep 0.7
     }
+    close_document() { # the toolbar's Close button (a click: without a window
+        # manager the private X server gives Alt no menu and Ctrl+F4 no window)
+        DISPLAY=$scope_display xdotool mousemove --window "$scope_window" 100 33 click 1 2>/dev/null
+        sleep 0.7
+    }
     dialog() { # the focused file dialog: a path and Return
         DISPLAY=$scope_display xdotool type --delay 5 "$1" 2>/dev/null
         DISPLAY=$scope_display xdotool key Return 2>/dev/null
@@ -145,18 +155,18 @@ drive_scope() {
         DISPLAY=$scope_display xdotool key Escape 2>/dev/null
         press ctrl+c
         if [ $((round % 10)) != 1 ]; then
-            press alt+f c
+            close_document
             continue
         fi
         press ctrl+s; dialog "$file"
         DISPLAY=$scope_display xdotool key Escape 2>/dev/null
-        press alt+f c
+        close_document
         if [ -e "$file" ]; then
             echo "$round" >>"$work/window-saves"
             press ctrl+o; dialog "$file"
             DISPLAY=$scope_display xdotool key Escape 2>/dev/null
             press ctrl+c
-            press alt+f c
+            close_document
         fi
     done
 }
