@@ -10,7 +10,7 @@ packages=(
     dbus dbus-x11 xvfb xauth x11-utils xdotool fonts-dejavu-core fonts-liberation
     python3 locales qt6-translations-l10n
     scdoc xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils appstream
-    libglib2.0-bin libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev prometheus
+    libglib2.0-bin libsqlite3-dev libpng-dev nlohmann-json3-dev libcpp-httplib-dev prometheus
 )
 
 missing=()
