@@ -5,7 +5,6 @@
 #include "ui_StatePage.h"
 
 #include <algorithm>
-#include <chrono>
 #include <mutex>
 
 #include <QLabel>
@@ -20,6 +19,7 @@ CStatePage::CStatePage(CPanelApp& app, QWidget* parent)
 }
 
 CStatePage::~CStatePage() {
+    waitForModemCalls();
     if (stopWorker_.joinable()) {
         stopWorker_.join();
     }
@@ -74,11 +74,37 @@ void CStatePage::onTimer() {
 }
 
 void CStatePage::poll() {
-    std::lock_guard lock(app().appletLock());
-    if (app().isClosing()) {
+    if (!pollInFlight_.tryStart()) {
         return;
     }
-    apply(tracker_.poll(app().modem()));
+    modemCaller().post([this] {
+        if (pollModem()) {
+            pollInFlight_.writesReady();
+            deliver([this] { applyUpdate(); });
+        } else {
+            pollInFlight_.endWithoutWrites();
+        }
+    });
+}
+
+bool CStatePage::pollModem() {
+    std::lock_guard lock(app().appletLock());
+    if (app().isClosing()) {
+        return false;
+    }
+    update_ = tracker_.poll(app().modem(), &app().closingFlag());
+    return !app().isClosing() && (!update_.texts.empty() || !update_.enables.empty());
+}
+
+void CStatePage::applyUpdate() {
+    if (!pollInFlight_.writesArrived()) {
+        return;
+    }
+    // Nothing is written once the sheet is closing.
+    if (!app().isClosing()) {
+        apply(update_);
+    }
+    pollInFlight_.end();
 }
 
 void CStatePage::apply(const StatusUpdate& update) {
@@ -95,7 +121,11 @@ void CStatePage::apply(const StatusUpdate& update) {
 }
 
 void CStatePage::onStart() {
-    app().modem().MswStart();
+    modemCaller().post([this] {
+        if (!app().isClosing()) {
+            app().modem().MswStart();
+        }
+    });
     poll();
 }
 
@@ -117,9 +147,7 @@ void CStatePage::onStop() {
 }
 
 void CStatePage::waitForStopWorker() {
-    while (stopPending_.load()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    // The worker clears the flag as its last step: its end is the wait.
     if (stopWorker_.joinable()) {
         stopWorker_.join();
     }

@@ -25,6 +25,9 @@ void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context)
     if (firmware_.empty()) {
         fetchFirmware(modem);
     }
+    if (context.closingNow()) {
+        return;
+    }
     if (context.lineState == modem::kShowtimeL0) {
         fetchFarEnd(modem);
     } else {

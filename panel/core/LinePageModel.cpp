@@ -20,6 +20,9 @@ void LinePageModel::fetch(modem::ModemLibrary& modem, const RefreshContext& cont
     using Sel = modem::MswDataSelector;
     fetchRecord<modem::NearEndLineData, modem::kNearEndLineDataSize>(modem, Sel::NearEndLineData,
                                                                      nearEnd_);
+    if (context.closingNow()) {
+        return;
+    }
     fetchRecord<modem::FarEndLineData, modem::kFarEndLineDataSize>(modem, Sel::FarEndLineData,
                                                                    farEnd_);
 }

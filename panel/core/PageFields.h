@@ -32,7 +32,7 @@ std::string fieldText(const PageFields& fields, int controlId);
 bool fieldChecked(const PageFields& fields, int controlId);
 
 enum class Rewrite : std::uint8_t {
-    Always,        // every field at every refresh
+    Always,        // every field at every refresh (a window posts them only when any changed)
     ChangedFields, // a field only when its value differs from the one shown
     // A refresh works (fetches and writes every field) only when the line
     // state differs from the one of the last refresh that worked; that state

@@ -19,6 +19,7 @@
 #include "PageFields.h"
 #include "panel/modem/ModemLibrary.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace linkpanel {
@@ -28,6 +29,11 @@ struct RefreshContext {
     std::int32_t lineState = -1;
     // The refresh that runs as the page becomes the visible one (not a timer event).
     bool activation = false;
+    // The applet's closing flag: a model that makes several requests makes
+    // no further one once it is set (null: never closing).
+    const std::atomic<bool>* closing = nullptr;
+
+    bool closingNow() const { return closing != nullptr && closing->load(); }
 };
 
 class PageModel {

@@ -5,8 +5,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <QLabel>
@@ -137,38 +135,8 @@ TEST_F(StatePage, StartStartsAndPolls) {
     EXPECT_EQ(text(*page, kModemState), "LISTENING");
 }
 
-// MswStop blocks until the test lets it go.
-// How long a test waits for a step of another thread before it fails: only a
-// regression ever reaches it, so a broken build fails instead of hanging.
-constexpr auto kRegressionDeadline = std::chrono::seconds(20);
-
-class StopGate {
-public:
-    void wait() {
-        std::unique_lock lock(mutex_);
-        entered_ = true;
-        changed_.notify_all();
-        changed_.wait_for(lock, kRegressionDeadline, [this] { return open_; });
-    }
-    [[nodiscard]] bool waitUntilEntered() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kRegressionDeadline, [this] { return entered_; });
-    }
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool entered_ = false;
-    bool open_ = false;
-};
-
 TEST_F(StatePage, SecondStopWhileTheFirstRunsDoesNothing) {
-    StopGate gate;
+    testing::Gate gate;
     fixture.modem.setStopHook([&gate] { gate.wait(); });
     open();
     auto* stop = qobject_cast<QPushButton*>(page->control(kStop));
@@ -196,7 +164,7 @@ TEST_F(StatePage, SecondStopWhileTheFirstRunsDoesNothing) {
 }
 
 TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
-    StopGate gate;
+    testing::Gate gate;
     fixture.modem.setStopHook([&gate] { gate.wait(); });
     open();
     qobject_cast<QPushButton*>(page->control(kStop))->click();
@@ -207,7 +175,7 @@ TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
     std::atomic<bool> sawShutdown{false};
     std::thread releaser([&] {
         std::mutex& lock = fixture.app.appletLock();
-        const auto deadline = std::chrono::steady_clock::now() + kRegressionDeadline;
+        const auto deadline = std::chrono::steady_clock::now() + testing::kRegressionDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             if (fixture.app.isClosing()) {
                 if (!lock.try_lock()) {
