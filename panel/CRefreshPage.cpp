@@ -76,12 +76,13 @@ bool CRefreshPage::fetchFields(bool activation) {
     if (app().isClosing()) {
         return false;
     }
-    const PageFields next = model_->fields();
+    // The fields, the copy of what is shown and the writes keep their
+    // storage from one refresh to the next.
+    model_->writeFields(next_);
     // Writing a field with the value it shows changes no control.
     const bool changed =
-        activation || shown_.rewrite() != Rewrite::Always || next != shown_.shown();
-    writes_ = shown_.update(lineState, next);
-    return changed && !writes_.empty();
+        activation || shown_.rewrite() != Rewrite::Always || next_ != shown_.shown();
+    return shown_.update(lineState, next_, writes_) && changed;
 }
 
 void CRefreshPage::applyWrites() {

@@ -68,6 +68,7 @@ private:
 
     std::unique_ptr<PageModel> model_;
     ShownFields shown_;
+    PageFields next_;
     PageFields writes_;
     RefreshInFlight inFlight_;
     bool activationPending_ = false;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct PageField {
 };
 
 using PageFields = std::vector<PageField>;
+
+// Set a field in place: a text that fits the string the field holds already
+// is copied into it without allocating.
+void setTextField(PageField& field, int controlId, std::string_view text);
+void setCheckField(PageField& field, int controlId, bool checked);
 
 // The field of a control, or null.
 const PageField* findField(const PageFields& fields, int controlId);
@@ -61,6 +67,10 @@ public:
     // line state `lineState`, which becomes the remembered one; afterwards
     // the page is taken to show `next`.
     PageFields update(std::int32_t lineState, const PageFields& next);
+    // The same into `writes`, whose storage is reused; true when there are
+    // writes. Once `writes` and the copy have held fields of the same kind
+    // and length, an update allocates nothing.
+    bool update(std::int32_t lineState, const PageFields& next, PageFields& writes);
 
     const PageFields& shown() const { return shown_; }
 

@@ -46,7 +46,14 @@ public:
     // Requests the page's records for the context over the open connection.
     virtual void fetch(modem::ModemLibrary& modem, const RefreshContext& context) = 0;
     // The fields of the records held, in the order the page writes them.
-    virtual PageFields fields() const = 0;
+    PageFields fields() const {
+        PageFields made;
+        writeFields(made);
+        return made;
+    }
+    // The same into `fields`, whose storage is reused: once it has held the
+    // fields, formatting texts no longer than before allocates nothing.
+    virtual void writeFields(PageFields& fields) const = 0;
 };
 
 } // namespace linkpanel
