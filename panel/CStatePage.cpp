@@ -1,6 +1,7 @@
 #include "CStatePage.h"
 
 #include "CPanelApp.h"
+#include "CValueHolder.h"
 #include "PanelText.h"
 #include "ui_StatePage.h"
 
@@ -37,6 +38,9 @@ void CStatePage::buildForm() {
                              12;
     ui_->stateGrid->setColumnMinimumWidth(0, captionWidth);
     ui_->rateGrid->setColumnMinimumWidth(0, captionWidth);
+
+    // The time connected changes every second: rewritten, it repaints itself only.
+    CValueHolder::hold(ui_->ctl1065);
 
     picture_ = ui_->ctl1067;
     picture_->setPixmap(QPixmap(QStringLiteral(":/linkpanel/bitmap/%1.png").arg(kBitmapId)));

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -204,6 +205,48 @@ TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
     fixture.modem.clearCalls();
     page->poll();
     EXPECT_TRUE(fixture.modem.calls().empty());
+}
+
+// Counts the layout requests that reach a widget with a layout.
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->layout()) {
+                ++count;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(StatePage, TheTimeConnectedIsRewrittenWithoutLayingOutThePage) {
+    open();
+    // What showing the sheet and its first writes laid out is done first.
+    for (std::uint64_t second = 1; second <= 2; ++second) {
+        fixture.modem.setStateInfo(
+            stateInfo(9, 4, -1, -1, 36'610'000'000ULL + second * 10'000'000ULL));
+        page->timerEvent1();
+        QCoreApplication::processEvents();
+    }
+    // A layout request climbs one parent per round of events.
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::processEvents();
+    }
+    LayoutRequests requests;
+    qApp->installEventFilter(&requests);
+    for (std::uint64_t second = 3; second <= 5; ++second) {
+        fixture.modem.setStateInfo(
+            stateInfo(9, 4, -1, -1, 36'610'000'000ULL + second * 10'000'000ULL));
+        page->timerEvent1();
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&requests);
+    EXPECT_EQ(text(*page, kTimeConnected), "01:01:06");
+    EXPECT_EQ(requests.count, 0);
+    // The field keeps its place and width in the column of values.
+    EXPECT_EQ(page->control(kTimeConnected)->width(), page->control(kModemState)->width());
 }
 
 TEST_F(StatePage, TimerRunsOnlyWhileThePageIsVisible) {
