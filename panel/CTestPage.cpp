@@ -2,10 +2,12 @@
 
 #include "CPanelApp.h"
 #include "CRefreshPage.h"
+#include "CValueHolder.h"
 #include "ui_TestPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +33,10 @@ CTestPage::CTestPage(CPanelApp& app, QWidget* parent)
                  parent),
       form_(std::make_unique<Ui::CTestPage>()) {
     form_->setupUi(this);
+    // Counters of a running test change every second: each repaints itself only.
+    for (const int id : kOamCounterControls) {
+        CValueHolder::hold(qobject_cast<QLabel*>(control(id)));
+    }
     loopbackBox_ = form_->ctl1056;
     vpiEdit_ = form_->ctl1057;
     vciEdit_ = form_->ctl1058;

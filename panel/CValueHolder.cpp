@@ -11,6 +11,9 @@ CValueHolder::CValueHolder(QLabel* value, QWidget* parent) : QWidget(parent), va
 }
 
 CValueHolder* CValueHolder::hold(QLabel* value) {
+    if (value == nullptr) {
+        return nullptr;
+    }
     QWidget* parent = value->parentWidget();
     auto* holder = new CValueHolder(value, parent);
     if (parent != nullptr && parent->layout() != nullptr) {

@@ -17,7 +17,10 @@ class CValueHolder : public QWidget {
     Q_OBJECT
 
 public:
-    // Moves value into a new holder that takes its place in its parent's layout.
+    // Moves value into a new holder that takes its place in its parent's
+    // layout (null for null). Only for values whose text never outgrows the
+    // place the layout gave them (numbers, the time): the layout does not
+    // hear of a new text.
     static CValueHolder* hold(QLabel* value);
 
     QSize sizeHint() const override;
