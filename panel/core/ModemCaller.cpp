@@ -65,6 +65,10 @@ void ModemCaller::run() {
             // Everything is taken: the storage is used again from the front.
             queue_.clear();
             head_ = 0;
+        } else if (head_ >= kQueueReserve) {
+            // A queue that never runs empty drops what was taken all the same.
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
         }
         running_ = true;
         lock.unlock();

@@ -3,6 +3,8 @@
 // window, and the sheet's shutdown waits for the calls in flight and for the
 // stop worker before the library ends.
 
+#include "panel/core/ModemCaller.h"
+
 #include "PanelTestSupport.h"
 #include "panel/COperPage.h"
 #include "panel/CPropSheet.h"
@@ -11,6 +13,7 @@
 #include "panel/core/LinePageModel.h"
 #include "panel/core/OamLoopback.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -87,6 +90,38 @@ std::vector<std::byte> nearEnd(std::uint16_t capacity) {
     modem::NearEndLineData{capacity, 13, 24, 60, 2}.encode(
         std::span<std::byte, modem::kNearEndLineDataSize>(bytes));
     return bytes;
+}
+
+TEST(ModemCaller, RunsJobsInTheirOrderInlineOrOnItsThread) {
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "thread" : "inline");
+        ModemCaller caller(threaded);
+        std::vector<int> order;
+        Gate gate;
+        caller.post([&] {
+            order.push_back(0);
+            if (threaded) {
+                gate.wait();
+            }
+        });
+        if (threaded) {
+            ASSERT_TRUE(gate.waitUntilEntered());
+        }
+        // A backlog longer than the queue's reserve, posted while the first
+        // job is held, runs in order.
+        for (int job = 1; job <= 40; ++job) {
+            caller.post([&order, job] { order.push_back(job); });
+        }
+        gate.open();
+        caller.waitIdle();
+        ASSERT_EQ(order.size(), 41U);
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+        // After finish() the next job starts the thread again.
+        caller.finish();
+        caller.post([&order] { order.push_back(41); });
+        caller.waitIdle();
+        EXPECT_EQ(order.back(), 41);
+    }
 }
 
 class ThreadedSheet : public ::testing::Test {
