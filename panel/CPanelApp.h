@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompanionResources.h"
+#include "panel/core/ModemCaller.h"
 #include "panel/core/Placement.h"
 #include "panel/modem/ModemLibrary.h"
 #include "platform/PlatformInfo.h"
@@ -50,6 +51,16 @@ public:
     // Set first at the sheet's shutdown; refreshes do nothing while it is set.
     bool isClosing() const { return closing_.load(); }
     void setClosing(bool closing) { closing_.store(closing); }
+    // The flag itself, for a chain of library calls that stops between two.
+    const std::atomic<bool>& closingFlag() const { return closing_; }
+
+    // Where the pages call the modem library: the open sheet's caller thread
+    // when calls run on a thread (the applet as the host loads it), else at
+    // once on the user-interface thread (the default, for tests that drive
+    // refreshes and read the controls right after).
+    ModemCaller& modemCaller() { return modemCaller_; }
+    // Only while no sheet is open.
+    void setModemCallsOnThread(bool onThread) { modemCaller_.setThreaded(onThread); }
 
     // The sheet's caption, also the key for finding an open sheet.
     static QString appletTitle();
@@ -108,6 +119,7 @@ private:
 
     std::mutex appletLock_;
     std::atomic<bool> closing_{false};
+    ModemCaller modemCaller_;
 
     bool onTop_ = false;
     bool taskBarIcon_ = true;

@@ -119,6 +119,8 @@ CPropSheet::CPropSheet(CPanelApp& app, const QString& caption, QWidget* parent, 
 
 CPropSheet::~CPropSheet() {
     destroySheet();
+    // The caller thread ends with the sheet; the pages go after it.
+    app_.modemCaller().finish();
 }
 
 void CPropSheet::addPage(CPropertyPage* page) {
@@ -223,6 +225,13 @@ void CPropSheet::destroySheet() {
     for (CPropertyPage* page : pages_) {
         page->sheetClosing();
     }
+    // The library calls in flight end before the library does: queued
+    // refreshes find the flag and do nothing, the Test page's stop is sent,
+    // a call that is running is waited for, never abandoned. The stop worker
+    // runs meanwhile, so the two waits together last as long as the longer.
+    // No lock is held here: a refresh waiting for the applet lock must get it
+    // to see the flag.
+    app_.modemCaller().waitIdle();
     {
         std::lock_guard lock(app_.appletLock());
         statePage_->waitForStopWorker();

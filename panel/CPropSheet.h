@@ -22,8 +22,9 @@ class CStatePage;
 // The applet's property sheet: seven pages in tabs with OK, Cancel and Apply.
 // Its start brackets the modem library with InitAdsl, reads the settings and
 // restores the window position; its shutdown sets the closing flag, waits for
-// the Status page's stop worker under the applet lock, ends the modem library
-// and saves the position. The suite's shutdown broadcast closes it as if the
+// the library calls on the modem caller and for the Status page's stop
+// worker (under the applet lock), ends the modem library and saves the
+// position. The suite's shutdown broadcast closes it as if the
 // user had; a log-off saves the position at once, and when the session then
 // really ends (the application is told to quit) asks for the panel again at
 // the next log-on. A log-off that is cancelled leaves no log-on entry.

@@ -1,8 +1,10 @@
 #include "CPropertyPage.h"
 
+#include "CPanelApp.h"
 #include "PanelText.h"
 
 #include <QLabel>
+#include <QThread>
 #include <QVariant>
 
 namespace linkpanel {
@@ -41,6 +43,22 @@ bool CPropertyPage::applyChanges() {
     }
     setModified(false);
     return true;
+}
+
+ModemCaller& CPropertyPage::modemCaller() const {
+    return app_.modemCaller();
+}
+
+void CPropertyPage::deliver(std::function<void()> apply) {
+    if (QThread::currentThread() == thread()) {
+        apply();
+        return;
+    }
+    QMetaObject::invokeMethod(this, std::move(apply), Qt::QueuedConnection);
+}
+
+void CPropertyPage::waitForModemCalls() const {
+    app_.modemCaller().waitIdle();
 }
 
 void CPropertyPage::timerEvent1() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -11,6 +12,7 @@ class QLabel;
 namespace linkpanel {
 
 class CPanelApp;
+class ModemCaller;
 
 // One page of the sheet. The sheet calls activatePage() when the page becomes
 // the visible one (the first time after initialising it) and deactivatePage()
@@ -80,6 +82,16 @@ protected:
     void addTooltips(const std::vector<int>& ids);
 
     CPanelApp& app() const { return app_; }
+
+    // The applet's modem caller, on which the page's library calls run.
+    ModemCaller& modemCaller() const;
+    // Hands what a job on the modem caller found to the page on the
+    // user-interface thread: at once when the job ran there, else as a
+    // posted call, which is dropped when the page is gone by then.
+    void deliver(std::function<void()> apply);
+    // Returns once every job posted to the modem caller so far has run: a
+    // page waits so in its destructor, before the members its jobs use go.
+    void waitForModemCalls() const;
 
 private:
     CPanelApp& app_;

@@ -5,6 +5,7 @@
 #include "panel/core/ModemQueries.h"
 
 #include <mutex>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -19,7 +20,9 @@ CRefreshPage::CRefreshPage(CPanelApp& app, int dialogId, const QString& title, i
       model_(std::move(model)), shown_(rewrite) {
 }
 
-CRefreshPage::~CRefreshPage() = default;
+CRefreshPage::~CRefreshPage() {
+    waitForModemCalls();
+}
 
 void CRefreshPage::showField(QWidget* control, const PageField& field) {
     if (const auto* text = std::get_if<std::string>(&field.value)) {
@@ -44,16 +47,55 @@ void CRefreshPage::initialisePage() {
 }
 
 void CRefreshPage::refreshPage(bool activation) {
+    if (!inFlight_.tryStart()) {
+        activationPending_ = activationPending_ || activation;
+        return;
+    }
+    activation = activation || std::exchange(activationPending_, false);
+    modemCaller().post([this, activation] {
+        if (fetchFields(activation)) {
+            inFlight_.writesReady();
+            deliver([this] { applyWrites(); });
+        } else {
+            inFlight_.endWithoutWrites();
+        }
+    });
+}
+
+bool CRefreshPage::fetchFields(bool activation) {
+    if (app().isClosing()) {
+        return false;
+    }
     modem::ModemLibrary& modem = app().modem();
     const std::int32_t lineState = queryLineState(modem);
     std::lock_guard lock(app().appletLock());
     if (app().isClosing() || !shown_.startRefresh(lineState, activation)) {
+        return false;
+    }
+    model_->fetch(modem, RefreshContext{lineState, activation, &app().closingFlag()});
+    if (app().isClosing()) {
+        return false;
+    }
+    // The fields, the copy of what is shown and the writes keep their
+    // storage from one refresh to the next.
+    model_->writeFields(next_);
+    // Writing a field with the value it shows changes no control.
+    const bool changed =
+        activation || shown_.rewrite() != Rewrite::Always || next_ != shown_.shown();
+    return shown_.update(lineState, next_, writes_) && changed;
+}
+
+void CRefreshPage::applyWrites() {
+    if (!inFlight_.writesArrived()) {
         return;
     }
-    model_->fetch(modem, RefreshContext{lineState, activation});
-    for (const PageField& field : shown_.update(lineState, model_->fields())) {
-        showField(control(field.controlId), field);
+    // Nothing is written once the sheet is closing.
+    if (!app().isClosing()) {
+        for (const PageField& field : writes_) {
+            showField(control(field.controlId), field);
+        }
     }
+    inFlight_.end();
 }
 
 } // namespace linkpanel

@@ -1,11 +1,11 @@
 #include "CStatePage.h"
 
 #include "CPanelApp.h"
+#include "CValueHolder.h"
 #include "PanelText.h"
 #include "ui_StatePage.h"
 
 #include <algorithm>
-#include <chrono>
 #include <mutex>
 
 #include <QLabel>
@@ -20,6 +20,7 @@ CStatePage::CStatePage(CPanelApp& app, QWidget* parent)
 }
 
 CStatePage::~CStatePage() {
+    waitForModemCalls();
     if (stopWorker_.joinable()) {
         stopWorker_.join();
     }
@@ -37,6 +38,9 @@ void CStatePage::buildForm() {
                              12;
     ui_->stateGrid->setColumnMinimumWidth(0, captionWidth);
     ui_->rateGrid->setColumnMinimumWidth(0, captionWidth);
+
+    // The time connected changes every second: rewritten, it repaints itself only.
+    CValueHolder::hold(ui_->ctl1065);
 
     picture_ = ui_->ctl1067;
     picture_->setPixmap(QPixmap(QStringLiteral(":/linkpanel/bitmap/%1.png").arg(kBitmapId)));
@@ -74,11 +78,37 @@ void CStatePage::onTimer() {
 }
 
 void CStatePage::poll() {
-    std::lock_guard lock(app().appletLock());
-    if (app().isClosing()) {
+    if (!pollInFlight_.tryStart()) {
         return;
     }
-    apply(tracker_.poll(app().modem()));
+    modemCaller().post([this] {
+        if (pollModem()) {
+            pollInFlight_.writesReady();
+            deliver([this] { applyUpdate(); });
+        } else {
+            pollInFlight_.endWithoutWrites();
+        }
+    });
+}
+
+bool CStatePage::pollModem() {
+    std::lock_guard lock(app().appletLock());
+    if (app().isClosing()) {
+        return false;
+    }
+    update_ = tracker_.poll(app().modem(), &app().closingFlag());
+    return !app().isClosing() && (!update_.texts.empty() || !update_.enables.empty());
+}
+
+void CStatePage::applyUpdate() {
+    if (!pollInFlight_.writesArrived()) {
+        return;
+    }
+    // Nothing is written once the sheet is closing.
+    if (!app().isClosing()) {
+        apply(update_);
+    }
+    pollInFlight_.end();
 }
 
 void CStatePage::apply(const StatusUpdate& update) {
@@ -95,7 +125,11 @@ void CStatePage::apply(const StatusUpdate& update) {
 }
 
 void CStatePage::onStart() {
-    app().modem().MswStart();
+    modemCaller().post([this] {
+        if (!app().isClosing()) {
+            app().modem().MswStart();
+        }
+    });
     poll();
 }
 
@@ -117,9 +151,7 @@ void CStatePage::onStop() {
 }
 
 void CStatePage::waitForStopWorker() {
-    while (stopPending_.load()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    // The worker clears the flag as its last step: its end is the wait.
     if (stopWorker_.joinable()) {
         stopWorker_.join();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPropertyPage.h"
+#include "panel/core/RefreshInFlight.h"
 #include "panel/core/StatusTracker.h"
 
 #include <atomic>
@@ -20,6 +21,11 @@ class CStatePage;
 // failure, the time connected and the four actual bit rates, polled every
 // 500 ms while the page is visible, with Start and Stop of line activation.
 // Its form is resources/panel/forms/StatePage.ui.
+//
+// The poll and Start's MswStart run on the applet's modem caller; a poll
+// hands its writes to the user-interface thread only when a field or button
+// changes, and a timer event while a poll is in flight is dropped. Stop runs
+// MswStop on a worker thread of its own, while the page keeps polling.
 class CStatePage : public CPropertyPage {
     Q_OBJECT
 
@@ -36,13 +42,17 @@ public:
 
     // A stop request is running on its worker thread.
     bool isStopPending() const { return stopPending_.load(); }
-    // Blocks until the stop worker has finished, looking every 100 ms.
+    // Blocks until the stop worker has finished.
     void waitForStopWorker();
 
+    // Read it only while no poll is in flight.
     const StatusTracker& tracker() const { return tracker_; }
+    // A poll was started and its writes are not applied yet.
+    bool isPollInFlight() const { return pollInFlight_.inFlight(); }
 
 public slots:
     // One poll: takes the applet lock and brings the fields up to date.
+    // Nothing when the previous poll is still in flight.
     void poll();
     void onStart();
     void onStop();
@@ -55,10 +65,16 @@ protected:
 
 private:
     void buildForm();
+    // On the modem caller: true when update_ holds writes to apply.
+    bool pollModem();
+    // On the user-interface thread: writes update_ and ends the poll.
+    void applyUpdate();
     void apply(const StatusUpdate& update);
 
     std::unique_ptr<Ui::CStatePage> ui_;
     StatusTracker tracker_;
+    StatusUpdate update_;
+    RefreshInFlight pollInFlight_;
     std::atomic<bool> stopPending_{false};
     std::thread stopWorker_;
     QLabel* picture_ = nullptr;

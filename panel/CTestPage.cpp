@@ -2,10 +2,12 @@
 
 #include "CPanelApp.h"
 #include "CRefreshPage.h"
+#include "CValueHolder.h"
 #include "ui_TestPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +33,10 @@ CTestPage::CTestPage(CPanelApp& app, QWidget* parent)
                  parent),
       form_(std::make_unique<Ui::CTestPage>()) {
     form_->setupUi(this);
+    // Counters of a running test change every second: each repaints itself only.
+    for (const int id : kOamCounterControls) {
+        CValueHolder::hold(qobject_cast<QLabel*>(control(id)));
+    }
     loopbackBox_ = form_->ctl1056;
     vpiEdit_ = form_->ctl1057;
     vciEdit_ = form_->ctl1058;
@@ -47,11 +53,13 @@ CTestPage::CTestPage(CPanelApp& app, QWidget* parent)
 }
 
 CTestPage::~CTestPage() {
+    // Nothing of the page's is queued or running from here on.
+    waitForModemCalls();
     loopback_.stopGeneration(app().modem());
 }
 
 void CTestPage::sheetClosing() {
-    loopback_.stopGeneration(app().modem());
+    modemCaller().post([this] { loopback_.stopGeneration(app().modem()); });
 }
 
 void CTestPage::setPromptHandler(std::function<void(const QString&)> handler) {
@@ -71,8 +79,39 @@ void CTestPage::refreshPage(bool activation) {
         writeFields();
     }
     activatedOnce_ = activatedOnce_ || activation;
+    if (!inFlight_.tryStart()) {
+        return;
+    }
+    modemCaller().post([this] {
+        if (exchangeCounters()) {
+            inFlight_.writesReady();
+            deliver([this] { applyCounters(); });
+        } else {
+            inFlight_.endWithoutWrites();
+        }
+    });
+}
+
+bool CTestPage::exchangeCounters() {
+    if (app().isClosing()) {
+        return false;
+    }
     loopback_.exchange(app().modem());
-    showCounters();
+    counterWrites_ = counters_.update(oamCounters(loopback_.record()));
+    return !counterWrites_.empty();
+}
+
+void CTestPage::applyCounters() {
+    if (!inFlight_.writesArrived()) {
+        return;
+    }
+    if (!app().isClosing()) {
+        for (const ControlText& write : counterWrites_) {
+            CRefreshPage::showField(control(write.controlId),
+                                    PageField{write.controlId, write.text});
+        }
+    }
+    inFlight_.end();
 }
 
 bool CTestPage::readBack() {
@@ -97,7 +136,7 @@ void CTestPage::onCircuitEdited() {
 
 void CTestPage::onResetCounters() {
     // The counters are redrawn by the next refresh.
-    loopback_.resetCounters(app().modem());
+    modemCaller().post([this] { loopback_.resetCounters(app().modem()); });
 }
 
 void CTestPage::sendLoopbackCommand(bool fieldsRead) {
@@ -105,10 +144,13 @@ void CTestPage::sendLoopbackCommand(bool fieldsRead) {
         // No command carries a refused value; generation stops on the
         // circuit it runs on.
         clearMark();
-        loopback_.stopGeneration(app().modem());
+        modemCaller().post([this] { loopback_.stopGeneration(app().modem()); });
         return;
     }
-    loopback_.setGeneration(app().modem(), loopbackBox_->isChecked(), vpi_, vci_);
+    const bool generate = loopbackBox_->isChecked();
+    modemCaller().post([this, generate, vpi = vpi_, vci = vci_] {
+        loopback_.setGeneration(app().modem(), generate, vpi, vci);
+    });
 }
 
 void CTestPage::clearMark() {
@@ -137,12 +179,6 @@ void CTestPage::writeFields() {
     vpiEdit_->setText(QString::number(vpi_));
     vciEdit_->setText(QString::number(vci_));
     writingFields_ = false;
-}
-
-void CTestPage::showCounters() {
-    for (const ControlText& write : counters_.update(oamCounters(loopback_.record()))) {
-        CRefreshPage::showField(control(write.controlId), PageField{write.controlId, write.text});
-    }
 }
 
 void CTestPage::prompt(const QString& text) {

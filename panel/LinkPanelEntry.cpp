@@ -40,6 +40,12 @@ struct Applet {
     platform::LockFileSingleInstance instance;
     platform::SystemPlatformInfo platformInfo;
     linkpanel::CPanelApp app{modem, *settings, instance, platformInfo, appletPath()};
+
+    Applet() {
+        // The pages call the modem library on the sheet's caller thread, so a
+        // driver that answers late never holds up the window.
+        app.setModemCallsOnThread(true);
+    }
 };
 
 linkpanel::CPanelApp& applet() {

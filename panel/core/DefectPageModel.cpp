@@ -38,14 +38,13 @@ void DefectPageModel::fetch(modem::ModemLibrary& modem, const RefreshContext& co
     }
 }
 
-PageFields DefectPageModel::fields() const {
-    PageFields fields;
-    fields.reserve(kDefectBoxFields.size());
-    for (const DefectBoxField& box : kDefectBoxFields) {
+void DefectPageModel::writeFields(PageFields& fields) const {
+    fields.resize(kDefectBoxFields.size());
+    for (std::size_t i = 0; i < kDefectBoxFields.size(); ++i) {
+        const DefectBoxField& box = kDefectBoxFields[i];
         const std::uint32_t word = box.farEnd ? flags_.farDefects : flags_.nearDefects;
-        fields.push_back({box.controlId, (word & box.mask) != 0});
+        setCheckField(fields[i], box.controlId, (word & box.mask) != 0);
     }
-    return fields;
 }
 
 } // namespace linkpanel

@@ -47,7 +47,7 @@ class DefectPageModel : public PageModel {
 public:
     void clear() override { flags_ = {}; }
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
-    PageFields fields() const override;
+    void writeFields(PageFields& fields) const override;
 
     const modem::DefectFlags& flags() const { return flags_; }
 

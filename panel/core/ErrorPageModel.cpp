@@ -31,13 +31,12 @@ void ErrorPageModel::fetch(modem::ModemLibrary& modem, const RefreshContext& con
     }
 }
 
-PageFields ErrorPageModel::fields() const {
-    PageFields fields;
-    fields.reserve(kErrorCounterFields.size());
-    for (const ErrorCounterField& field : kErrorCounterFields) {
-        fields.push_back({field.controlId, modem::formatUnsigned(counters_.*field.counter)});
+void ErrorPageModel::writeFields(PageFields& fields) const {
+    fields.resize(kErrorCounterFields.size());
+    for (std::size_t i = 0; i < kErrorCounterFields.size(); ++i) {
+        const ErrorCounterField& field = kErrorCounterFields[i];
+        setTextField(fields[i], field.controlId, modem::formatUnsigned(counters_.*field.counter));
     }
-    return fields;
 }
 
 } // namespace linkpanel

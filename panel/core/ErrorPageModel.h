@@ -44,7 +44,7 @@ class ErrorPageModel : public PageModel {
 public:
     void clear() override { counters_ = {}; }
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
-    PageFields fields() const override;
+    void writeFields(PageFields& fields) const override;
 
     const modem::ErrorCounters& counters() const { return counters_; }
 

@@ -25,6 +25,9 @@ void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context)
     if (firmware_.empty()) {
         fetchFirmware(modem);
     }
+    if (context.closingNow()) {
+        return;
+    }
     if (context.lineState == modem::kShowtimeL0) {
         fetchFarEnd(modem);
     } else {
@@ -34,21 +37,22 @@ void InfoModel::fetch(modem::ModemLibrary& modem, const RefreshContext& context)
     fetched_ = true;
 }
 
-PageFields InfoModel::fields() const {
+void InfoModel::writeFields(PageFields& fields) const {
+    fields.resize(5);
     if (!fetched_) {
-        const std::string zero = "0";
-        return {{infoctl::kFirmwareVersion, std::string()},
-                {infoctl::kVendorCode, zero},
-                {infoctl::kVendorCountryCode, zero},
-                {infoctl::kItuRevision, zero},
-                {infoctl::kVendorSpecific, zero}};
+        setTextField(fields[0], infoctl::kFirmwareVersion, {});
+        setTextField(fields[1], infoctl::kVendorCode, "0");
+        setTextField(fields[2], infoctl::kVendorCountryCode, "0");
+        setTextField(fields[3], infoctl::kItuRevision, "0");
+        setTextField(fields[4], infoctl::kVendorSpecific, "0");
+        return;
     }
     const modem::FarEndIdentityTexts farEnd = modem::farEndIdentityTexts(identity_, modulation_);
-    return {{infoctl::kFirmwareVersion, firmwareText(firmware_)},
-            {infoctl::kVendorCode, farEnd.vendor},
-            {infoctl::kVendorCountryCode, farEnd.countryCode},
-            {infoctl::kItuRevision, farEnd.standardRevision},
-            {infoctl::kVendorSpecific, farEnd.vendorSpecific}};
+    setTextField(fields[0], infoctl::kFirmwareVersion, firmwareText(firmware_));
+    setTextField(fields[1], infoctl::kVendorCode, farEnd.vendor);
+    setTextField(fields[2], infoctl::kVendorCountryCode, farEnd.countryCode);
+    setTextField(fields[3], infoctl::kItuRevision, farEnd.standardRevision);
+    setTextField(fields[4], infoctl::kVendorSpecific, farEnd.vendorSpecific);
 }
 
 void InfoModel::fetchFirmware(modem::ModemLibrary& modem) {

@@ -42,7 +42,7 @@ public:
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
     // The firmware version, then the far-end fields 1044 to 1047; before
     // the first fetch, what the form shows: nothing and "0" four times.
-    PageFields fields() const override;
+    void writeFields(PageFields& fields) const override;
 
     const std::string& firmware() const { return firmware_; }
     const modem::FarEndIdentity& identity() const { return identity_; }

@@ -20,29 +20,31 @@ void LinePageModel::fetch(modem::ModemLibrary& modem, const RefreshContext& cont
     using Sel = modem::MswDataSelector;
     fetchRecord<modem::NearEndLineData, modem::kNearEndLineDataSize>(modem, Sel::NearEndLineData,
                                                                      nearEnd_);
+    if (context.closingNow()) {
+        return;
+    }
     fetchRecord<modem::FarEndLineData, modem::kFarEndLineDataSize>(modem, Sel::FarEndLineData,
                                                                    farEnd_);
 }
 
-PageFields LinePageModel::fields() const {
+void LinePageModel::writeFields(PageFields& fields) const {
     using namespace linectl;
     const modem::LineDirections directions = modem::mapLineDirections(nearEnd_, farEnd_);
     const modem::LineDirectionTexts down =
         modem::formatLineDirection(directions.downstream, modem::kPanelPrecision);
     const modem::LineDirectionTexts up =
         modem::formatLineDirection(directions.upstream, modem::kPanelPrecision);
-    return {
-        {kModulation,
-         std::string(modem::linkPanelText(modem::ModulationTextId(nearEnd_.modulation)))},
-        {kDownCapacity, down.capacityOccupation},
-        {kDownMargin, down.noiseMargin},
-        {kDownAttenuation, down.attenuation},
-        {kDownPower, down.outputPower},
-        {kUpCapacity, up.capacityOccupation},
-        {kUpMargin, up.noiseMargin},
-        {kUpAttenuation, up.attenuation},
-        {kUpPower, up.outputPower},
-    };
+    fields.resize(9);
+    setTextField(fields[0], kModulation,
+                 modem::linkPanelText(modem::ModulationTextId(nearEnd_.modulation)));
+    setTextField(fields[1], kDownCapacity, down.capacityOccupation);
+    setTextField(fields[2], kDownMargin, down.noiseMargin);
+    setTextField(fields[3], kDownAttenuation, down.attenuation);
+    setTextField(fields[4], kDownPower, down.outputPower);
+    setTextField(fields[5], kUpCapacity, up.capacityOccupation);
+    setTextField(fields[6], kUpMargin, up.noiseMargin);
+    setTextField(fields[7], kUpAttenuation, up.attenuation);
+    setTextField(fields[8], kUpPower, up.outputPower);
 }
 
 std::string subscriberLineText(std::int32_t useIsdn) {

@@ -31,7 +31,7 @@ class LinePageModel : public PageModel {
 public:
     void clear() override;
     void fetch(modem::ModemLibrary& modem, const RefreshContext& context) override;
-    PageFields fields() const override;
+    void writeFields(PageFields& fields) const override;
 
     const modem::NearEndLineData& nearEnd() const { return nearEnd_; }
     const modem::FarEndLineData& farEnd() const { return farEnd_; }

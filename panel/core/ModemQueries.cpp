@@ -25,14 +25,14 @@ std::int32_t queryLineState(modem::ModemLibrary& modem) {
     return reading.result == 0 ? reading.info.modemState : -1;
 }
 
-BitRates fetchBitRates(modem::ModemLibrary& modem) {
+BitRates fetchBitRates(modem::ModemLibrary& modem, const std::atomic<bool>* closing) {
     // Four adjacent two-byte slots, one per selector, zeroed before the requests.
     std::array<std::byte, 4 * modem::kBitRateSize> slots{};
     constexpr std::array<modem::MswDataSelector, 4> kSelectors = {
         modem::MswDataSelector::BitRateNearFast, modem::MswDataSelector::BitRateFarFast,
         modem::MswDataSelector::BitRateNearInterleaved,
         modem::MswDataSelector::BitRateFarInterleaved};
-    for (std::size_t i = 0; i < kSelectors.size(); ++i) {
+    for (std::size_t i = 0; i < kSelectors.size() && !closingNow(closing); ++i) {
         modem.MswGetData(static_cast<std::int32_t>(kSelectors[i]),
                          slots.data() + i * modem::kBitRateSize);
     }

@@ -9,6 +9,7 @@
 #include "panel/modem/Records.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,9 +28,15 @@ StateInfoReading queryStateInfo(modem::ModemLibrary& modem);
 // MswGetStateInfo failed (the connection is then closed).
 std::int32_t queryLineState(modem::ModemLibrary& modem);
 
+// Whether the closing flag, when there is one, is set: a chain of requests
+// stops between two of them once the applet is closing.
+inline bool closingNow(const std::atomic<bool>* closing) {
+    return closing != nullptr && closing->load();
+}
+
 // The four bit rates, each 0 unless its request filled it; the results of the
-// requests are not looked at.
-BitRates fetchBitRates(modem::ModemLibrary& modem);
+// requests are not looked at. No further request is made once closing is set.
+BitRates fetchBitRates(modem::ModemLibrary& modem, const std::atomic<bool>* closing = nullptr);
 
 // MswGetData of one record into `record`; after a failure the record is all
 // zero. True when the request succeeded.

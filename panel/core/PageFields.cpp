@@ -29,6 +29,20 @@ bool fieldChecked(const PageFields& fields, int controlId) {
     return checked != nullptr && *checked;
 }
 
+void setTextField(PageField& field, int controlId, std::string_view text) {
+    field.controlId = controlId;
+    if (auto* held = std::get_if<std::string>(&field.value)) {
+        held->assign(text);
+    } else {
+        field.value.emplace<std::string>(text);
+    }
+}
+
+void setCheckField(PageField& field, int controlId, bool checked) {
+    field.controlId = controlId;
+    field.value = checked;
+}
+
 void ShownFields::reset(PageFields initial) {
     shown_ = std::move(initial);
     lineState_ = -1;
@@ -45,14 +59,20 @@ bool ShownFields::startRefresh(std::int32_t lineState, bool activation) {
 }
 
 PageFields ShownFields::update(std::int32_t lineState, const PageFields& next) {
-    lineState_ = lineState;
     PageFields writes;
+    update(lineState, next, writes);
+    return writes;
+}
+
+bool ShownFields::update(std::int32_t lineState, const PageFields& next, PageFields& writes) {
+    lineState_ = lineState;
     switch (rewrite_) {
     case Rewrite::Always:
     case Rewrite::StateChange:
-        writes = next;
+        writes = next; // element by element into the storage it has
         break;
     case Rewrite::ChangedFields:
+        writes.clear();
         for (const PageField& field : next) {
             const PageField* before = findField(shown_, field.controlId);
             if (before == nullptr || before->value != field.value) {
@@ -61,8 +81,10 @@ PageFields ShownFields::update(std::int32_t lineState, const PageFields& next) {
         }
         break;
     }
-    shown_ = next;
-    return writes;
+    if (shown_ != next) {
+        shown_ = next;
+    }
+    return !writes.empty();
 }
 
 } // namespace linkpanel

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct PageField {
 
 using PageFields = std::vector<PageField>;
 
+// Set a field in place: a text that fits the string the field holds already
+// is copied into it without allocating.
+void setTextField(PageField& field, int controlId, std::string_view text);
+void setCheckField(PageField& field, int controlId, bool checked);
+
 // The field of a control, or null.
 const PageField* findField(const PageFields& fields, int controlId);
 // The text of a text field; empty for a missing or check field.
@@ -32,7 +38,7 @@ std::string fieldText(const PageFields& fields, int controlId);
 bool fieldChecked(const PageFields& fields, int controlId);
 
 enum class Rewrite : std::uint8_t {
-    Always,        // every field at every refresh
+    Always,        // every field at every refresh (a window posts them only when any changed)
     ChangedFields, // a field only when its value differs from the one shown
     // A refresh works (fetches and writes every field) only when the line
     // state differs from the one of the last refresh that worked; that state
@@ -61,6 +67,10 @@ public:
     // line state `lineState`, which becomes the remembered one; afterwards
     // the page is taken to show `next`.
     PageFields update(std::int32_t lineState, const PageFields& next);
+    // The same into `writes`, whose storage is reused; true when there are
+    // writes. Once `writes` and the copy have held fields of the same kind
+    // and length, an update allocates nothing.
+    bool update(std::int32_t lineState, const PageFields& next, PageFields& writes);
 
     const PageFields& shown() const { return shown_; }
 

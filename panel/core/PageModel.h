@@ -19,6 +19,7 @@
 #include "PageFields.h"
 #include "panel/modem/ModemLibrary.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace linkpanel {
@@ -28,6 +29,11 @@ struct RefreshContext {
     std::int32_t lineState = -1;
     // The refresh that runs as the page becomes the visible one (not a timer event).
     bool activation = false;
+    // The applet's closing flag: a model that makes several requests makes
+    // no further one once it is set (null: never closing).
+    const std::atomic<bool>* closing = nullptr;
+
+    bool closingNow() const { return closing != nullptr && closing->load(); }
 };
 
 class PageModel {
@@ -40,7 +46,14 @@ public:
     // Requests the page's records for the context over the open connection.
     virtual void fetch(modem::ModemLibrary& modem, const RefreshContext& context) = 0;
     // The fields of the records held, in the order the page writes them.
-    virtual PageFields fields() const = 0;
+    PageFields fields() const {
+        PageFields made;
+        writeFields(made);
+        return made;
+    }
+    // The same into `fields`, whose storage is reused: once it has held the
+    // fields, formatting texts no longer than before allocates nothing.
+    virtual void writeFields(PageFields& fields) const = 0;
 };
 
 } // namespace linkpanel

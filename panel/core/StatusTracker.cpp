@@ -4,12 +4,12 @@
 
 namespace linkpanel {
 
-StatusUpdate StatusTracker::poll(modem::ModemLibrary& modem) {
+StatusUpdate StatusTracker::poll(modem::ModemLibrary& modem, const std::atomic<bool>* closing) {
     const modem::MswStateInfo next = queryStateInfo(modem).info;
     if (next.modemState != shown_.modemState) {
         bitRates_ = BitRates{};
         if (bitRatesWanted(shown_, next)) {
-            bitRates_ = fetchBitRates(modem);
+            bitRates_ = fetchBitRates(modem, closing);
         }
     }
     StatusUpdate update = statusDisplayUpdate(shown_, next, bitRates_);

@@ -10,6 +10,9 @@
 #include "platform/settings/MemorySettingsStore.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,11 +21,12 @@
 
 namespace linkpanel::testing {
 
-struct PanelFixture {
-    explicit PanelFixture(const QString& appletPath = QStringLiteral("/nonexistent/linkpanel.cpl"))
+template <typename Modem = modem::testing::ScriptedModemLibrary> struct BasicPanelFixture {
+    explicit BasicPanelFixture(
+        const QString& appletPath = QStringLiteral("/nonexistent/linkpanel.cpl"))
         : app(modem, settings, instance, platformInfo, appletPath) {}
 
-    modem::testing::ScriptedModemLibrary modem;
+    Modem modem;
     platform::MemorySettingsStore settings;
     platform::FakeSingleInstance instance;
     platform::FakePlatformInfo platformInfo;
@@ -32,6 +36,38 @@ struct PanelFixture {
         const auto calls = modem.calls();
         return static_cast<long>(std::count(calls.begin(), calls.end(), call));
     }
+};
+
+using PanelFixture = BasicPanelFixture<>;
+
+// How long a test waits for a step of another thread before it fails: only a
+// regression ever reaches it, so a broken build fails instead of hanging.
+constexpr auto kRegressionDeadline = std::chrono::seconds(20);
+
+// Holds a thread (a library call) until the test opens it.
+class Gate {
+public:
+    void wait() {
+        std::unique_lock lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait_for(lock, kRegressionDeadline, [this] { return open_; });
+    }
+    [[nodiscard]] bool waitUntilEntered() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kRegressionDeadline, [this] { return entered_; });
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false;
+    bool open_ = false;
 };
 
 inline modem::MswStateInfo stateInfo(std::int32_t state, std::int32_t report, std::int32_t code,

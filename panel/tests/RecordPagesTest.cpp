@@ -142,7 +142,7 @@ struct LineRefreshCase {
 class LinePageRefresh : public RecordPages,
                         public ::testing::WithParamInterface<LineRefreshCase> {};
 
-TEST_P(LinePageRefresh, RewritesEveryControl) {
+TEST_P(LinePageRefresh, RewritesEveryControlWhenAnyValueChanged) {
     const LineRefreshCase& c = GetParam();
     show(kLineTab);
     using namespace linectl;
@@ -163,10 +163,19 @@ TEST_P(LinePageRefresh, RewritesEveryControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinePageRefresh,
-    ::testing::Values(LineRefreshCase{"same values are written again",
+    // A refresh that changes no value has nothing to write; one that changes
+    // any value rewrites every control (the marks show which were written).
+    ::testing::Values(LineRefreshCase{"same values change no control",
                                       0,
                                       9,
                                       nearEnd(87, 13, 24, 60, 2),
+                                      farEnd(40, -3, -10, 255),
+                                      0,
+                                      {"mark", "mark", "mark", "mark", "mark", "mark"}},
+                      LineRefreshCase{"one changed value rewrites every control",
+                                      0,
+                                      9,
+                                      nearEnd(88, 13, 24, 60, 2),
                                       farEnd(40, -3, -10, 255),
                                       0,
                                       {"G.dmt", "6.50", "30.00", "-5.00", "40", "12.00"}},

@@ -43,9 +43,9 @@ public:
             defects_ = modem::DefectFlags::decode(flags);
         }
     }
-    PageFields fields() const override {
-        return {{kCount, std::to_string(errors_.nearFecFast)},
-                {kBox, (defects_.nearDefects & modem::defect::kLossOfMargin) != 0}};
+    void writeFields(PageFields& fields) const override {
+        fields = {{kCount, std::to_string(errors_.nearFecFast)},
+                  {kBox, (defects_.nearDefects & modem::defect::kLossOfMargin) != 0}};
     }
     int activations = 0;
     int fetches = 0;

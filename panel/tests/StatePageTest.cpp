@@ -5,10 +5,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -137,38 +136,8 @@ TEST_F(StatePage, StartStartsAndPolls) {
     EXPECT_EQ(text(*page, kModemState), "LISTENING");
 }
 
-// MswStop blocks until the test lets it go.
-// How long a test waits for a step of another thread before it fails: only a
-// regression ever reaches it, so a broken build fails instead of hanging.
-constexpr auto kRegressionDeadline = std::chrono::seconds(20);
-
-class StopGate {
-public:
-    void wait() {
-        std::unique_lock lock(mutex_);
-        entered_ = true;
-        changed_.notify_all();
-        changed_.wait_for(lock, kRegressionDeadline, [this] { return open_; });
-    }
-    [[nodiscard]] bool waitUntilEntered() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kRegressionDeadline, [this] { return entered_; });
-    }
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool entered_ = false;
-    bool open_ = false;
-};
-
 TEST_F(StatePage, SecondStopWhileTheFirstRunsDoesNothing) {
-    StopGate gate;
+    testing::Gate gate;
     fixture.modem.setStopHook([&gate] { gate.wait(); });
     open();
     auto* stop = qobject_cast<QPushButton*>(page->control(kStop));
@@ -196,7 +165,7 @@ TEST_F(StatePage, SecondStopWhileTheFirstRunsDoesNothing) {
 }
 
 TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
-    StopGate gate;
+    testing::Gate gate;
     fixture.modem.setStopHook([&gate] { gate.wait(); });
     open();
     qobject_cast<QPushButton*>(page->control(kStop))->click();
@@ -207,7 +176,7 @@ TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
     std::atomic<bool> sawShutdown{false};
     std::thread releaser([&] {
         std::mutex& lock = fixture.app.appletLock();
-        const auto deadline = std::chrono::steady_clock::now() + kRegressionDeadline;
+        const auto deadline = std::chrono::steady_clock::now() + testing::kRegressionDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             if (fixture.app.isClosing()) {
                 if (!lock.try_lock()) {
@@ -236,6 +205,48 @@ TEST_F(StatePage, ClosingWaitsForTheStopWorkerBeforeEndingTheLibrary) {
     fixture.modem.clearCalls();
     page->poll();
     EXPECT_TRUE(fixture.modem.calls().empty());
+}
+
+// Counts the layout requests that reach a widget with a layout.
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->layout()) {
+                ++count;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(StatePage, TheTimeConnectedIsRewrittenWithoutLayingOutThePage) {
+    open();
+    // What showing the sheet and its first writes laid out is done first.
+    for (std::uint64_t second = 1; second <= 2; ++second) {
+        fixture.modem.setStateInfo(
+            stateInfo(9, 4, -1, -1, 36'610'000'000ULL + second * 10'000'000ULL));
+        page->timerEvent1();
+        QCoreApplication::processEvents();
+    }
+    // A layout request climbs one parent per round of events.
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::processEvents();
+    }
+    LayoutRequests requests;
+    qApp->installEventFilter(&requests);
+    for (std::uint64_t second = 3; second <= 5; ++second) {
+        fixture.modem.setStateInfo(
+            stateInfo(9, 4, -1, -1, 36'610'000'000ULL + second * 10'000'000ULL));
+        page->timerEvent1();
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&requests);
+    EXPECT_EQ(text(*page, kTimeConnected), "01:01:06");
+    EXPECT_EQ(requests.count, 0);
+    // The field keeps its place and width in the column of values.
+    EXPECT_EQ(page->control(kTimeConnected)->width(), page->control(kModemState)->width());
 }
 
 TEST_F(StatePage, TimerRunsOnlyWhileThePageIsVisible) {
