@@ -47,10 +47,14 @@ export XDG_RUNTIME_DIR=$work/runtime RIREDUR_STATE_DIR=$work/line
 export ADSL_MACHINE_SETTINGS=$work/machine.reg ADSL_USER_SETTINGS=$work/user.reg
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p -m700 "$XDG_RUNTIME_DIR" && mkdir -p "$HOME" "$work/files"
-# Sanitizer builds: reports go to the logs and are looked for there; a small
-# quarantine keeps AddressSanitizer's own memory from looking like growth (it
-# fills within the first minute, before the baseline is taken).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=2:malloc_context_size=10
+# Sanitizer builds: reports go to the logs and are looked for there. What
+# AddressSanitizer keeps for itself must not look like growth: a small
+# quarantine fills within the first minute, before the baseline is taken, and
+# no allocation stacks are kept, because their store grows with every new call
+# path a random line takes (a report still shows where the fault happened;
+# replay the seed with a larger malloc_context_size for where the memory came
+# from).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=2:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$here/tools/lsan.supp:print_suppressions=0
 export TSAN_OPTIONS=suppressions=$here/tools/tsan.supp
