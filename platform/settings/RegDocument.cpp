@@ -534,6 +534,18 @@ bool RegDocument::insertValueLine(const std::string& keyPath, std::string raw) {
     if (before.raw.empty() || before.raw.back() != '\n') {
         before.raw += lineEnding();
     }
+    // A value whose last line ends in a backslash (a hex value cut short)
+    // would take the new line as its own next line: an empty line ends it.
+    const std::string_view beforeRaw = before.raw;
+    const std::string_view beforeContent = trimmed(beforeRaw.substr(0, beforeRaw.find('\n')));
+    const bool beforeContinues =
+        !beforeContent.empty() &&
+        ((before.kind == Kind::Continuation && beforeContent.back() == '\\') ||
+         (before.kind == Kind::Value && parseValueLine(beforeContent).continues));
+    if (beforeContinues) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt++),
+                      {Kind::Continuation, lineEnding(), {}, false, {}, {}});
+    }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
     return true;
 }

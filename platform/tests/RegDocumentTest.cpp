@@ -108,6 +108,30 @@ TEST(RegDocument, ReplacingAValueOfAnotherTypeTakesItsContinuationLines) {
     EXPECT_EQ(document.serialize(), "REGEDIT4\n[HKCU\\A]\n\"v\"=\"t\"\n\"n\"=dword:00000003\n");
 }
 
+// A hex value cut short after its backslash, as the last value of its key:
+// a value added to that key must not become the cut value's next line.
+TEST(RegDocument, ValueAddedAfterAValueCutShortIsNotTakenAsItsContinuation) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"value line", "REGEDIT4\n[HKCU\\A]\n\"v\"=hex:01,\\\n"},
+        {"continuation line", "REGEDIT4\n[HKCU\\A]\n\"v\"=hex:01,\\\n 02,\\\n"},
+        {"without a last line break", "REGEDIT4\n[HKCU\\A]\n\"v\"=hex:01,\\"},
+        {"windows line ends", "REGEDIT4\r\n[HKCU\\A]\r\n\"v\"=hex:01,\\\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegDocument document = parsed(c.text);
+        EXPECT_TRUE(document.setValue("HKEY_CURRENT_USER\\A", "n", SettingValue::fromDword(3)));
+        const auto again = RegDocument::parse(document.serialize());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->readValue("HKEY_CURRENT_USER\\A", "n"), SettingValue::fromDword(3));
+        EXPECT_EQ(again->serialize(), document.serialize());
+    }
+}
+
 TEST(RegDocument, ValueGivenTwiceReadsAsTheLastAndIsWrittenEverywhere) {
     RegDocument document = parsed("Windows Registry Editor Version 5.00\n"
                                   "[HKEY_CURRENT_USER\\A]\n\"v\"=dword:1\n"
