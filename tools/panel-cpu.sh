@@ -2,8 +2,8 @@
 # What the panel costs while it is left open on one page: starts
 # `control linkpanel.cpl` in a private X server on the simulated line, selects
 # the page, lets the line settle, and reports the CPU time the process used
-# over the measured seconds (all its threads, from /proc/PID/task/*/schedstat),
-# as a share of one core.
+# over the measured seconds (all its threads, also those that ended, from
+# /proc/PID/stat) as a share of one core.
 #
 # usage: tools/panel-cpu.sh [--page N] [--seconds S] [--build DIR]
 #   --page N     0 Status, 1 Line (default), 2 Errors, 3 Defects, ...
@@ -37,12 +37,15 @@ done
 for _ in $(seq "$page"); do xdotool key --window "$window" ctrl+Tab; sleep 0.3; done
 sleep 10 # the simulated line trains into SHOWTIME_L0
 
+# The process's own count, which keeps the time of threads that ended (the
+# sum over the live threads' schedstat lost it and could even go down), in
+# clock ticks: about 10 ms each, so a 30 s measurement is good to 0.03 %.
+ticks=$(getconf CLK_TCK)
 cpu_ns() {
-    local total=0 t
-    for t in /proc/$apid/task/*/schedstat; do
-        read -r ns _ < "$t" && total=$((total + ns))
-    done
-    echo $total
+    local fields
+    read -r -a fields < <(sed 's/^.*) //' "/proc/$apid/stat")
+    # utime and stime are fields 14 and 15 of the line, 12 and 13 after the name
+    echo $(( (fields[11] + fields[12]) * 1000000000 / ticks ))
 }
 c0=$(cpu_ns); w0=$(date +%s%N)
 sleep "$seconds"
