@@ -127,9 +127,11 @@ drive_panel() {
         sleep 3
     done
 }
-# LINESCOPE's window: New, Copy, Close every round; every tenth round (the
-# first one included, so the dialog's one-time setup falls into the first
-# minute) also Save as a new file, Close, Open it again, Copy, Close. The file
+# LINESCOPE's window: first a saved snapshot is opened, so the file dialog's
+# one-time set-up (file system model, icons, file types: megabytes) falls into
+# the first minute whatever the line does. Then New, Copy, Close every round;
+# every tenth round also Save as a new file, Close, Open it again, Copy, Close
+# (when the line gave a snapshot to save). The file
 # dialogs are kept rare because Qt's own QFileDialog keeps about 20 kB per
 # dialog shown (a bare Qt program opening one in a loop grows the same), which
 # would otherwise pass for a leak of the program. Escape dismisses what a
@@ -151,6 +153,12 @@ drive_scope() {
         DISPLAY=$scope_display xdotool key Return 2>/dev/null
         sleep 1
     }
+    press ctrl+o; dialog "$work/files/seed.cht"
+    if [ -n "$(DISPLAY=$scope_display xdotool search --name 'seed.cht' 2>/dev/null)" ]; then
+        echo opened >"$work/seed-opened"
+    fi
+    press ctrl+c
+    close_document
     while kill -0 "$scope" 2>/dev/null; do
         round=$((round + 1))
         local file=$work/files/window-$((round % 3)).cht
@@ -192,6 +200,7 @@ drive_commands() {
         sleep 2
     done
 }
+cp "$here/viewer/model/tests/fuzz_corpus/valid-3488.cht" "$work/files/seed.cht"
 drive_panel & pids+=($!)
 drive_scope & pids+=($!)
 drive_commands & pids+=($!)
@@ -265,6 +274,7 @@ for log in "$work"/*.log; do
         failed=1
     fi
 done
+[ -e "$work/seed-opened" ] || echo "soak: LINESCOPE's window did not open the first snapshot"
 echo "soak: LINESCOPE's window saved and reopened a snapshot in $(cat "$work/window-saves" 2>/dev/null | wc -l) rounds"
 if [ "$failed" = 0 ]; then echo "soak: PASS (seed $seed)"; else echo "soak: FAILED (seed $seed; replay with --seed $seed)" >&2; fi
 exit "$failed"
