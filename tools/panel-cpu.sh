@@ -2,8 +2,8 @@
 # What the panel costs while it is left open on one page: starts
 # `control linkpanel.cpl` in a private X server on the simulated line, selects
 # the page, lets the line settle, and reports the CPU time the process used
-# over the measured seconds (all its threads, also those that ended, from
-# /proc/PID/stat) as a share of one core.
+# over the measured seconds (all its threads, from /proc/PID/task/*/schedstat)
+# as a share of one core.
 #
 # usage: tools/panel-cpu.sh [--page N] [--seconds S] [--build DIR]
 #   --page N     0 Status, 1 Line (default), 2 Errors, 3 Defects, ...
@@ -37,17 +37,26 @@ done
 for _ in $(seq "$page"); do xdotool key --window "$window" ctrl+Tab; sleep 0.3; done
 sleep 10 # the simulated line trains into SHOWTIME_L0
 
-# The process's own count, which keeps the time of threads that ended (the
-# sum over the live threads' schedstat lost it and could even go down), in
-# clock ticks: about 10 ms each, so a 30 s measurement is good to 0.03 %.
-ticks=$(getconf CLK_TCK)
-cpu_ns() {
-    local fields
-    read -r -a fields < <(sed 's/^.*) //' "/proc/$apid/stat")
-    # utime and stime are fields 14 and 15 of the line, 12 and 13 after the name
-    echo $(( (fields[11] + fields[12]) * 1000000000 / ticks ))
+# Each thread's own run time in nanoseconds (schedstat), summed over the
+# threads alive at the end, less what each had at the start (0 for a thread
+# started meanwhile): a thread that ended meanwhile takes its time along, but
+# the figure can no longer go down. The process's own count in /proc/PID/stat
+# keeps those threads but comes in 10 ms clock ticks, sampled, too coarse for
+# a panel that runs a few milliseconds a second.
+declare -A start_ns=()
+thread_times() { # prints "TID NS" for each thread
+    local t ns
+    for t in /proc/$apid/task/*; do
+        read -r ns _ <"$t/schedstat" 2>/dev/null && echo "${t##*/} $ns"
+    done
 }
-c0=$(cpu_ns); w0=$(date +%s%N)
+while read -r tid ns; do start_ns[$tid]=$ns; done < <(thread_times)
+cpu_ns() {
+    local total=0 tid ns
+    while read -r tid ns; do total=$((total + ns - ${start_ns[$tid]:-0})); done < <(thread_times)
+    echo $total
+}
+c0=0; w0=$(date +%s%N)
 sleep "$seconds"
 c1=$(cpu_ns); w1=$(date +%s%N)
 python3 -c "
