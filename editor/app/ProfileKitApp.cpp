@@ -5,6 +5,7 @@
 #include "EditorText.h"
 #include "platform/InstanceHandOver.h"
 #include "platform/SingleInstance.h"
+#include "platform/ToolkitOptions.h"
 #include "platform/Translations.h"
 #include "platform/settings/RegFileSettingsStore.h"
 
@@ -26,27 +27,6 @@ namespace {
 // How long a later start keeps trying to reach a running editor that may
 // still be starting.
 constexpr int kHandOverTimeoutMs = 3000;
-
-// The window toolkit's options that take a value, and those that do not.
-constexpr const char* kToolkitValueOptions[] = {"platform",        "platformpluginpath",
-                                                "platformtheme",   "plugin",
-                                                "qwindowgeometry", "qwindowicon",
-                                                "qwindowtitle",    "display",
-                                                "geometry",        "style",
-                                                "stylesheet",      "session",
-                                                "title",           "name",
-                                                "qmljsdebugger"};
-constexpr const char* kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
-                                               "sync"};
-
-bool isOneOf(const std::string& name, const auto& names) {
-    for (const char* known : names) {
-        if (name == known) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void useOffscreenWithoutDisplay() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
@@ -98,10 +78,10 @@ EditorOptions parseEditorOptions(const std::vector<std::string>& arguments) {
         }
         const bool hasInlineValue = name.find('=') != std::string::npos;
         name = name.substr(0, name.find('='));
-        if (isOneOf(name, kToolkitFlagOptions) && !hasInlineValue) {
+        if (platform::isToolkitFlagOption(name) && !hasInlineValue) {
             continue;
         }
-        if (isOneOf(name, kToolkitValueOptions)) {
+        if (platform::isToolkitValueOption(name)) {
             if (!hasInlineValue && ++i >= arguments.size()) {
                 return badUsage(argument + " needs a value");
             }

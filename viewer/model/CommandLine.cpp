@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "platform/ToolkitOptions.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -18,18 +20,6 @@ CommandLine badUsage(std::string why) {
 }
 using Operands = std::span<const std::string>;
 
-// The window toolkit's options that take a value, and those that do not.
-constexpr const char* kToolkitValueOptions[] = {"platform",        "platformpluginpath",
-                                                "platformtheme",   "plugin",
-                                                "qwindowgeometry", "qwindowicon",
-                                                "qwindowtitle",    "display",
-                                                "geometry",        "style",
-                                                "stylesheet",      "session",
-                                                "title",           "name",
-                                                "qmljsdebugger"};
-constexpr const char* kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
-                                               "sync"};
-
 // The option's name without its leading dashes, or "" when it has none.
 std::string toolkitName(const std::string& argument) {
     if (argument.starts_with("--")) {
@@ -39,11 +29,6 @@ std::string toolkitName(const std::string& argument) {
         return argument.substr(1);
     }
     return {};
-}
-
-bool isOneOf(const std::string& name, const auto& names) {
-    return std::any_of(std::begin(names), std::end(names),
-                       [&name](const char* known) { return name == known; });
 }
 
 std::string exactly(Operands operands, std::size_t count, const char* what) {
@@ -292,11 +277,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (!optionsEnded) {
             const std::string name = toolkitName(argument);
-            if (isOneOf(name, kToolkitValueOptions)) {
+            if (platform::isToolkitValueOption(name)) {
                 ++i;
                 continue;
             }
-            if (isOneOf(name, kToolkitFlagOptions)) {
+            if (platform::isToolkitFlagOption(name)) {
                 continue;
             }
         }
