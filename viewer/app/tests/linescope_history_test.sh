@@ -24,7 +24,12 @@ sed -n 2p "$work/day.txt" | grep -q "^Time	Margin down (dB)	" || fail "no header
 # 288 five-minute columns, then the events.
 rows=$(grep -c '^[0-9-]* [0-9:]*	[0-9.]*	' "$work/day.txt" || true)
 [ "$rows" -ge 280 ] || fail "only $rows rows with values"
-grep -q '	Retrain$' "$work/day.txt" || fail "no retrain in the events"
+grep -qx 'Time	Event' "$work/day.txt" || fail "no events heading"
+# The sample line retrains at 03:00 each day; the last day's window ends at
+# the next two-hour mark, so between 02:00 and 03:00 its retrain is yet to
+# come. The last week always holds some.
+"$linescope" --history "$db" --range week --table >"$work/week.txt" || fail "week --table exited with $?"
+grep -q '	Retrain$' "$work/week.txt" || fail "no retrain in the week's events"
 
 "$linescope" --history "$db" --range week --render "$work/week.pdf" || fail "--render pdf"
 pages=$(grep -a -E -c '/Type ?/Page($|[^s])' "$work/week.pdf" || true)
